@@ -35,7 +35,7 @@ skeleton("view-11", [
 # Father and son hand in hand, in the park and on the beach. The three steps, the second twice, last the 3.3 s that the
 # walk to the ice-cream cart takes.
 FATHERS_HAND = {"far_arm": spot(30, 178)}
-SONS_HAND = {"near_arm": spot(34, 170)}
+SONS_HAND = {"near_arm": (-98, -8)}
 
 
 def hand_in_hand(legs):
@@ -43,7 +43,7 @@ def hand_in_hand(legs):
 
 
 skeleton("MorningWalk", [Puppet("father", (-66, 0), 430, pose=FATHERS_HAND),
-                         Puppet("son", (116, 0), 290, pose=SONS_HAND)], {
+                         Puppet("son", (126, 0), 290, pose=SONS_HAND)], {
     ("Idle", "Idle_EB"): 3,
     "Walk_step_1": (0.75, hand_in_hand(chain(("stand", 0.01), ("walk", 1)))),
     "Walk_step_2": (0.9, hand_in_hand("walk")),

@@ -25,13 +25,14 @@ def _arms(near, far, **others):
 
 STANCES = {
     "stand": {channel: REST[channel] for channel in ("seated", "roll", "near_leg", "far_leg")},
-    "sit": dict(seated=1, profile=0.4, near_leg=(80, 80), far_leg=(88, 80), near_arm=(8, 50), far_arm=(16, 44)),
-    "floor": dict(seated=1, profile=0.4, near_leg=(88, 0), far_leg=(104, 22), near_arm=(6, 44), far_arm=(16, 40)),
+    "sit": dict(seated=1, profile=0.4, near_leg=(82, 82), far_leg=(88, 80), near_arm=(2, 72), far_arm=(16, 56)),
+    "floor": dict(seated=1, profile=0.4, near_leg=(88, 0), far_leg=(104, 22), near_arm=(2, 66), far_arm=(16, 52)),
     "kneel": dict(near_leg=(-4, 92), far_leg=(84, 86)),
     "crouch": dict(near_leg=(62, 112), far_leg=(74, 116), lean=18, head=-10, near_arm=(20, 40), far_arm=(34, 36)),
     "lie": dict(seated=1, roll=90, profile=0.7, near_leg=(0, 4), far_leg=(8, 14), near_arm=(4, 20), far_arm=(0, 10), head=8),
-    "ride": dict(seated=1, near_leg=(42, 44), far_leg=(60, 50), near_arm=(40, 40), far_arm=(56, 30)),
-    "cradled": dict(seated=1, roll=62, near_leg=(40, 40), far_leg=(60, 50), near_arm=(20, 60), far_arm=(50, 40),
+    "ride": dict(seated=1, lean=-8, near_leg=(26, 30), far_leg=(40, 40), near_arm=(-110, -30),
+                 far_arm=(70, 30)),
+    "cradled": dict(seated=1, roll=70, near_leg=(34, 20), far_leg=(56, 30), near_arm=(0, 24), far_arm=(40, 30),
                     head=14),
 }
 
@@ -56,7 +57,7 @@ FACES = {
 _HANDS_APART = _arms(to("chest", 0.2, -0.2), to("chest", 0.85, 0), profile=1)
 _HANDS_TOGETHER = _arms(to("chest", 0.56, -0.05), to("chest", 0.64, 0), profile=1)
 _AT_THE_TABLE = dict(near_arm=to("belly", 0.55, 0.2))
-_CRADLE = _arms(to("belly", 0.22, 0.08), to("belly", 0.62, 0.22), head=10, look=(-0.6, -0.4))
+_CRADLE = _arms(to("belly", 0.16, -0.22), to("belly", 0.85, -0.12), head=5, look=(0.1, -0.5))
 _ARMS_UP = _arms((-120, -22), (116, 22), profile=0)
 _ARMS_OUT = _arms((70, 10), (88, 8), lean=8, profile=1)
 
@@ -84,10 +85,10 @@ MOTIONS = {
     "hug": cycle(2, _arms((62, 40), (70, 36), lean=6), _arms((58, 52), (66, 48), lean=9), eyes="happy", head=6,
                  profile=1),
     "think": cycle(2.5, dict(head=-4), dict(head=-8), near_arm=to("mouth", 0, -0.22), look=(0.2, 0.6), mouth="flat"),
-    "phone": ["talk", dict(near_arm=to("mouth", -0.5, 0.05), head=-5)],
+    "phone": ["talk", dict(near_arm=(-84, -132), head=-5, profile=0)],
     "sad": cycle(3, dict(head=11), dict(head=15), lean=4, look=(0, -0.4), eyes="sad", mouth="sad"),
-    "cry": cycle(0.5, _arms(to("eyes", -0.42, -0.28), to("eyes", 0.55, -0.3), head=3),
-                 _arms(to("eyes", -0.38, -0.2), to("eyes", 0.55, -0.2), head=8), eyes="cry", mouth="cry"),
+    "cry": cycle(0.5, _arms((-62, -140), (62, 110), head=-4), _arms((-72, -146), (72, 112), head=2), eyes="cry",
+                 mouth="cry", profile=0),
     "laugh": cycle(0.4, dict(lean=-3, head=-8), dict(lean=0, head=-3), near_arm=to("belly"), eyes="happy",
                    mouth="laugh"),
     "sleep": cycle(3, dict(head=9), dict(head=13), eyes="closed", mouth="flat"),
@@ -98,15 +99,16 @@ MOTIONS = {
     "eat": motion({0: _AT_THE_TABLE, 0.25: dict(near_arm=to("mouth", 0, -0.2), near_tilt=15, mouth="talk"),
                    0.42: dict(near_arm=to("mouth", 0, -0.16), near_tilt=20, eyes="happy", mouth="flat"),
                    0.65: _AT_THE_TABLE, 0.78: _AT_THE_TABLE | dict(mouth="flat"), 0.9: _AT_THE_TABLE}, 2, profile=1),
-    "drink": motion({0: _AT_THE_TABLE, 0.3: dict(near_arm=to("mouth", 0.16, -0.2), near_tilt=25, mouth="surprised"),
-                     0.5: dict(near_arm=to("mouth", 0.2, -0.1), near_tilt=50, head=-8, eyes="closed", mouth="surprised"),
-                     0.7: dict(near_arm=to("mouth", 0.16, -0.2), near_tilt=25), 1: _AT_THE_TABLE}, 2.5, profile=1),
+    "drink": motion({0: _AT_THE_TABLE, 0.3: dict(near_arm=to("mouth", 0.3, -0.28), near_tilt=25, mouth="surprised"),
+                     0.5: dict(near_arm=to("mouth", 0.32, -0.16), near_tilt=50, head=-8, eyes="closed",
+                               mouth="surprised"),
+                     0.7: dict(near_arm=to("mouth", 0.3, -0.28), near_tilt=25), 1: _AT_THE_TABLE}, 2.5, profile=1),
     "read": ["hold", cycle(2, dict(look=(-0.2, -0.5)), dict(look=(0.3, -0.5)), head=9)],
     "write": cycle(0.5, dict(near_arm=to("belly", 0.5, 0.2)), dict(near_arm=to("belly", 0.6, 0.24), near_tilt=-10),
                    far_arm=(30, 55), lean=7, head=10, look=(0, -0.5), profile=1),
     "type": cycle(0.35, _arms((42, 52), (26, 52)), _arms((42, 38), (26, 68)), lean=5, head=2, profile=1),
-    "hammer": motion({0: dict(near_arm=(66, 22), near_tilt=-40), 0.6: dict(near_arm=(52, 70), near_tilt=15, lean=0),
-                      0.85: dict(near_arm=(66, 22), near_tilt=-40)}, 0.6, lean=5, far_arm=(30, 30), profile=1),
+    "hammer": motion({0: dict(near_arm=(66, 14), near_tilt=-60), 0.6: dict(near_arm=(68, 38), near_tilt=-8, lean=-4),
+                      0.85: dict(near_arm=(66, 14), near_tilt=-60)}, 0.6, lean=5, far_arm=(30, 30), profile=1),
     "saw": cycle(0.7, dict(near_arm=(-10, 90), lean=7), dict(near_arm=(54, 24), lean=13), far_arm=(44, 24), head=4,
                  profile=1),
     "pour": motion({0: dict(near_arm=(48, 34)), 0.25: dict(near_arm=(76, 20), near_tilt=-38, lean=6, head=6),
@@ -116,9 +118,9 @@ MOTIONS = {
                    0.35: _arms((50, 14), (42, 14), lean=24, near_tilt=-18, near_leg=(6, 30), far_leg=(36, 44)),
                    0.7: _arms((44, 60), (40, 56), lean=0, near_tilt=32), 1: _arms((24, 50), (20, 50), lean=4)}, 0.9,
                   profile=1),
-    "throw": motion({0: {}, 0.35: _arms((-130, -60), (70, 10), lean=-10, far_leg=(20, 6), near_leg=(-8, 14)),
-                     0.55: _arms((-255, 0), (-10, 30), lean=14, far_leg=(24, 20), near_leg=(-22, 10), mouth="laugh"),
-                     1: dict(near_arm=(-372, 12))}),
+    "throw": motion({0: {}, 0.35: _arms((205, 30), (70, 10), lean=-10, far_leg=(20, 6), near_leg=(-8, 14)),
+                     0.55: _arms((85, 4), (-10, 30), lean=14, far_leg=(24, 20), near_leg=(-22, 10), mouth="laugh"),
+                     1: {}}),
     "shoot": motion({0: _HANDS_TOGETHER, 0.3: _HANDS_TOGETHER | dict(near_leg=(30, 60), far_leg=(36, 62), lean=8),
                      0.55: _arms((128, 8), (132, 8), hop=0.08, head=-12), 0.75: _arms((112, 8), (120, 8), head=-10),
                      1: {}}),
@@ -134,7 +136,7 @@ MOTIONS = {
     "rock": cycle(1.6, _CRADLE | dict(lean=-6), _CRADLE | dict(lean=7)),
     "lift": cycle(1.6, _arms((46, 50), (30, 60)), _arms((112, 14), (112, 14), lean=-5, head=-14), mouth="laugh",
                   profile=1),
-    "carry": _arms(to("chest", -0.22, 0.18), to("chest", 0.5, 0.25)),
+    "carry": dict(near_arm=(-34, -152), profile=0),
     # For props, and for whole puppets.
     "show": dict(shown=True),
     "hide": dict(shown=False),

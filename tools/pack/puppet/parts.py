@@ -7,6 +7,9 @@ INK = "#3b2626"
 LIPS = "#a8323e"
 TEAR = "#6cc8f7"
 
+# Bare arms have a darker rim, or a hand would vanish in front of a face.
+_RIM, _RIM_SHADE = 2.6, 0.2
+
 # Heads are drawn with a radius of 100 about their centre, which lies this far from the neck joint.
 HEAD_CENTRE = (4, -86)
 
@@ -58,19 +61,24 @@ def _upper_arm(look, depth):
     if look.sleeves == "long":
         svg = _limb(length, width * 1.25, width * 1.08, cloth)
     else:
-        svg = (_limb(length, width, width * 0.94, shade(look.skin, depth))
+        svg = (_limb(length, width + _RIM, width * 0.94 + _RIM, shade(look.skin, depth + _RIM_SHADE), cuff=True)
+               + _limb(length, width, width * 0.94, shade(look.skin, depth))
                + _limb(length * 0.6, width * 1.3, width * 1.25, cloth, cuff=True))
     return Piece(svg, ((0, 0, width * 0.65), (0, length, width * 0.6)))
 
 
 def _forearm(look, depth):
     length, width = look.build.arm, look.build.arm_width
-    skin = shade(look.skin, depth)
-    svg = (_limb(length, width * 0.94, width * 0.78, skin) + _oval(0, length, width * 0.58, width * 0.64, skin)
-           + _line(f"M0 {length - width * 0.3:g}l{width * 0.62:g} {width * 0.16:g}", skin, width * 0.4))
+
+    def bare(skin, rim):
+        return (_limb(length, width * 0.94 + rim, width * 0.78 + rim, skin)
+                + _oval(0, length, width * 0.56 + rim / 2, width * 0.62 + rim / 2, skin)
+                + _line(f"M0 {length - width * 0.3:g}l{width * 0.58:g} {width * 0.16:g}", skin, width * 0.4 + rim))
+
+    svg = bare(shade(look.skin, depth + _RIM_SHADE), _RIM) + bare(shade(look.skin, depth), 0)
     if look.sleeves == "long":
-        svg += _limb(length - width * 0.7, width * 1.08, width, shade(look.top, depth + 0.09), cuff=True)
-    return Piece(svg, ((0, 0, width * 0.55), (0, length, width * 0.82)))
+        svg += _limb(length - width * 0.7, width * 1.08, width * 1.02, shade(look.top, depth + 0.09), cuff=True)
+    return Piece(svg, ((0, 0, width * 0.55), (0, length, width * 0.88)))
 
 
 def _thigh(look, depth):
@@ -102,12 +110,12 @@ def _foot(look, depth):
     size = look.build.leg_width / 20
     shoe = (_shape("M-9 0Q-9-3-6-2Q0 0 6-2C13-1 21 1 21 8Q21 10 18 10H-7Q-10 10-10 7Z", shade(look.shoes, depth))
             + _line("M-8.5 9.6H19.5", shade("#f4efe9", depth + 0.04), 2.8))
-    return Piece(f'<g transform="scale({size:g})">{shoe}</g>', ((-3 * size, 4 * size, 7 * size),
-                                                                (15 * size, 5 * size, 6 * size)))
+    hull = tuple((x * size, y * size, 2 * size) for x, y in ((-8, -1), (-8, 9), (19, 9), (17, 3)))
+    return Piece(f'<g transform="scale({size:g})">{shoe}</g>', hull)
 
 
 def _pelvis(look):
-    half = look.build.chest * 0.95
+    half = look.build.chest * (0.9 if look.legwear == "skirt" else 0.72)
     colour = shade(look.bottom, 0.07) if look.legwear == "skirt" else look.bottom
     return Piece(_oval(0, 0, half, half * 0.5, colour), ((-half / 2, 0, half / 2), (half / 2, 0, half / 2)))
 
@@ -151,14 +159,14 @@ def _hair(look):
     if look.hairdo == "quiff":
         return "", _shape("M-98 8C-122-44-100-92-58-100C-30-128 40-128 84-116C98-112 98-98 92-86C108-66 106-36 99-12"
                           "Q92-40 74-56C36-38-20-44-54-58Q-56-32-72-22L-76 14Q-84 18-86 6Z", hair) + _line(
-                              "M-40-92Q0-112 50-104", "#ffffff28", 9), crown + ((20, -70, 54),)
+                              "M-40-92Q0-112 50-104", "#ffffff28", 9), crown + ((20, -70, 54), (80, -100, 20))
     if look.hairdo == "tousled":
         return "", _shape("M-98 10C-120-40-98-88-52-102L-58-118Q-36-120-20-110Q-8-128 14-128L12-110C80-112 116-60 99-8"
                           "Q90-34 78-46Q72-36 58-32Q56-46 48-54Q30-34 4-32Q10-44 8-54Q-20-30-52-32Q-62-24-72-20"
                           "L-76 10Z", hair, 5) + _line("M-68-68Q-50-88-24-92", "#ffffff28", 9), crown + ((0, -90, 41),)
     if look.hairdo == "fringe":
-        return "", _shape("M-98 10C-124-60-66-112 2-112C74-112 116-60 99-6Q94-28 84-42Q10-32-58-44Q-64-26-73-20L-77 12Z",
-                          hair), crown
+        return "", _shape("M-98 10C-124-60-66-112 2-112C74-112 116-60 99-6Q94-28 84-42Q10-32-58-44Q-64-26-73-20"
+                          "L-77 12Z", hair), crown
     if look.hairdo == "curly":
         curls = ((-90, -22, 22), (-80, -56, 30), (-50, -82, 33), (-10, -92, 35), (32, -88, 34), (66, -70, 29),
                  (88, -42, 19))
@@ -169,8 +177,8 @@ def _hair(look):
         return "", _line("M2-88C-8-116 26-126 30-106C32-96 18-94 16-102M-6-88Q-22-96-22-108", hair, 9), crown + (
             (14, -100, 22),)
     if look.hairdo == "long":
-        return _shape("M-106-20C-114 40-136 84-122 122C-108 156-50 152 0 146C50 152 104 150 112 116C120 82 108 40 104-20Z",
-                      back), parted, crown + ((-80, 102, 48), (68, 100, 48))
+        return _shape("M-106-20C-114 40-136 84-122 122C-108 156-50 152 0 146C50 152 104 150 112 116"
+                      "C120 82 108 40 104-20Z", back), parted, crown + ((-80, 102, 48), (68, 100, 48))
     if look.hairdo == "bob":
         return _shape("M-108-20C-126 50-122 98-76 100H70C116 98 118 50 104-20Z", back), parted, crown + (
             (-72, 52, 48), (66, 52, 48))
@@ -221,7 +229,8 @@ def _eyes(look):
 
     def pair(draw):
         """Draws the eye on the right of the picture, and mirrors it for the other."""
-        return f'<g transform="translate(54 8)">{draw(1)}</g><g transform="translate(-18 8) scale(-1 1)">{draw(-1)}</g>'
+        return (f'<g transform="translate(54 8)">{draw(1)}</g>'
+                f'<g transform="translate(-18 8) scale(-1 1)">{draw(-1)}</g>')
 
     def brows(path):
         return pair(lambda side: _line(path, brow_colour, 4.5 if lashes or look.build.head < 55 else 7))
@@ -254,7 +263,8 @@ def _mouths():
     return {
         "smile": _line("M-3 53Q19 75 42 53", LIPS, 6),
         "talk": opened("M4 55Q19 58 35 55Q34 76 19 76T4 55Z", (19, 71, 9, 5)),
-        "laugh": opened("M-6 51Q19 56 45 51Q42 82 19 82T-6 51Z", (19, 75, 13, 7)) + _line("M3 56Q19 59 36 56", "#fff", 6),
+        "laugh": (opened("M-6 51Q19 56 45 51Q42 82 19 82T-6 51Z", (19, 75, 13, 7))
+                  + _line("M3 56Q19 59 36 56", "#fff", 6)),
         "sad": _line("M4 68Q19 53 35 68", LIPS, 6),
         "cry": opened("M-3 76Q-1 50 19 50T42 76Q19 82-3 76Z", (19, 74, 13, 5)),
         "surprised": _oval(19, 65, 10, 13, LIPS),

@@ -154,8 +154,8 @@ class Puppet(Member):
         frame.add_bone(self.name, parent, self.placement(pose))
         bone("hips", "", 0, self._hip_height(pose), pose["roll"])
         bone("torso", "hips", 0, pose["breath"] * 2, -pose["lean"])
-        bone("arms", "torso", build.chest * 0.75, build.torso * 0.22)
-        bone("shoulders", "torso", -build.head * 0.95, build.torso + build.head * 0.1)
+        bone("arms", "torso", build.chest * 0.15, build.torso * 0.2)
+        bone("shoulders", "torso", -build.head * 1.0, build.torso + build.head * 0.4)
         bone("head", "torso", 0, build.torso, pose["breath"] * 2 - pose["head"])
         bone("gaze", "head", pose["look"][0] * 17 * head, pose["look"][1] * 12 * head)
         bone("face", "gaze", (HEAD_CENTRE[0] + 18) * head, (-HEAD_CENTRE[1] - 8) * head)
@@ -173,7 +173,8 @@ class Puppet(Member):
             bone(f"{side}_arm", "torso", *socket, shoulder)
             bone(f"{side}_forearm", f"{side}_arm", 0, -build.arm, elbow)
             # The hand undoes the arm's turns, so that what it holds stays as drawn unless a motion tilts it.
-            bone(f"{side}_hand", f"{side}_forearm", 0, -build.arm, pose[f"{side}_tilt"] - shoulder - elbow + pose["lean"])
+            wrist = pose[f"{side}_tilt"] - shoulder - elbow + pose["lean"]
+            bone(f"{side}_hand", f"{side}_forearm", 0, -build.arm, wrist)
 
         faces = {slot: f"{slot}-{pose[slot]}" for slot in ("eyes", "mouth")}
         return {self.mount(slot): (self.mount(self._BONE_OF.get(slot, slot)), self.mount(faces.get(slot, slot)))

@@ -1,6 +1,8 @@
 """The `skeleton` verb: samples a cast's motions and writes the files of docs/asset-formats.md."""
 
 import json
+from itertools import accumulate
+from math import remainder
 from pathlib import Path
 
 from ..catalogue import EntryError, asset, source_digest
@@ -108,6 +110,8 @@ def _keys(kind, samples, duration):
     if kind == "picture":
         kept = [0] + [index for index in range(1, last + 1) if samples[index] != samples[index - 1]]
         return [[_number(duration * index / last, 3), *samples[index]] for index in kept]
+    if kind == "rotation":  # take the short way from sample to sample, or a limb would whirl where its angle wraps
+        samples = list(accumulate(samples, lambda old, new: (old[0] + remainder(new[0] - old[0], 360),)))
     tolerance, decimals = _PRECISION[kind]
     moves = any(_differ(kind, sample, samples[0]) for sample in samples)
     kept = [0] + (_corners(samples, 0, last, tolerance) if moves else [])
