@@ -1,6 +1,6 @@
 """Buttons, hints, dimmers and popups that the toolkit or several chapters use."""
 
-from pack.art import INK, box, circle, compose, gradient, icon, line, polygon, rect
+from pack.art import INK, box, circle, compose, gradient, group, line, path, polygon, rect
 from pack.catalogue import picture
 from pack.shapes import (BLUE, GREEN, NIGHT, ORANGE, PURPLE, RED, WHITE, YELLOW, arrow, button, dimmer, panel, ring,
                          round_button, shadow, star, title)
@@ -14,9 +14,11 @@ picture("Setting_Sound_On.png", round_button("music", color=PURPLE))  # The "Sou
 picture("Setting_skip1.png", button(80, 60, "skip"))
 
 # The fingertip is at the top left corner.
-hand = icon("backhand-index-pointing-up", height=112)
-picture("IndicationHand.png", compose(112, 108, hand.at(58, 50).turn(32, 58, 50)).outline(3, INK).crop(3, 0, 110, 112)
-        .sized(100))
+hand = group(path("M-10 -10A10 10 0 0 0 10 -10V-42C14 -35 24 -37 25 -45C29 -39 39 -41 39 -50C44 -46 52 -49 52 -57"
+                  "V-76Q52 -90 42 -100H0L-28 -68C-35 -57 -23 -49 -16 -57L-10 -63Z", WHITE, INK, 4),
+             [line([(x, y), (x, -60)], INK, 3) for x, y in ((10, -42), (25, -45), (39, -50))],
+             box(-6, -114, 48, -97, ORANGE, 6, INK, 4))
+picture("IndicationHand.png", compose(104, 118, hand.turn(28).move(8, 114)))
 picture("Common_Indication_Round.png", compose(120, 120, ring(120, ORANGE, 14), ring(114, YELLOW, 8)))
 picture("Common_ArrowIndication.png", arrow(100, 70))  # Scenes turn it by 90 degrees to point down.
 picture("Target_Hint.png", compose(60, 60, ring(48, RED, 6), circle(9, RED), [
@@ -33,7 +35,8 @@ picture("PopUp_Bg.png", dimmer(0.8))
 # The game writes on these two in white.
 picture("level_popup.png", panel(560, 430, gradient(BLUE, "#2B66C9"), WHITE, 44, 10).add(
     star(56).rotate(15).at(54, 215), star(56).rotate(-15).at(506, 215)))
-picture("Common_gameover.jpg", compose(600, 430, rect(600, 430, YELLOW), box(12, 12, 588, 418, gradient(BLUE, NIGHT), 20),
+picture("Common_gameover.jpg",
+        compose(600, 430, rect(600, 430, YELLOW), box(12, 12, 588, 418, gradient(BLUE, NIGHT), 20),
                                        title("Game Over", 76).at(300, 355)))
 
 for number, (words, color) in enumerate((("3", RED), ("2", ORANGE), ("1", BLUE), ("GO!", GREEN)), 1):

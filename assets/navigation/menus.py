@@ -54,13 +54,14 @@ picture("Exit_Popup.png", panel(520, 300, gradient("#4A5BB0", NIGHT), WHITE))
 picture("Exit_PopupBtn.png", compose(128, 96, button(128, 76, color="#E5731C").at(64, 57)))
 
 picture("WriteReview_bg.png", background(
-    rooms.sky(), rooms.clouds().fade(0.6), rooms.hills(200), rooms.grass(200), box(140, 256, 970, 500, CREAM, 30, ORANGE, 7),
+    rooms.sky(), rooms.clouds().fade(0.6), rooms.hills(200), rooms.grass(200),
+    box(140, 256, 970, 500, CREAM, 30, ORANGE, 7),
     figure("father", "wave", 380).on(10, 60), figure("son", "cheer", 260, facing="left").on(1050, 60)))
 picture("WriteReviewIcon.png", compose(170, 170, rays(170, 170), portrait("father", 150).on(60, 0),
                                        portrait("son", 104, facing="left").on(126, 0)).clip(36).add(
     rect(170, 170, None, 34, WHITE, 7)))
 picture("Kelmorath.png", logo(110).fit(480, 150))
-picture("WriteReview_Btn.png", button(400, 110, labelled("Write a review", star(58))))
+picture("WriteReview_Btn.png", button(400, 110, labelled("Write a review", star(58)), ORANGE))
 voice("Tell us how your dad is best in the world_ .mp3", "narrator")
 particles("GlitterParticle.plist", "particle-sparkle.png", duration=0.8, rate=70, life=(0.6, 1.1), x=(-260, 260),
           y=(-55, 55), angle=(0, 360), speed=(20, 90), size=(20, 44), spin=(-120, 120), colors=(WHITE, YELLOW, GOLD))

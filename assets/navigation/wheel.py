@@ -5,7 +5,8 @@ import math
 from pack import rooms
 from pack.art import INK, background, circle, compose, icon, lighter, polygon
 from pack.catalogue import particles, picture, voice
-from pack.shapes import (GOLD, NIGHT, PURPLE, RAINBOW, RED, SKY, WHITE, bar, bar_back, rays, round_button, sector, shadow,
+from pack.shapes import (GOLD, NIGHT, PURPLE, RAINBOW, RED, SKY, WHITE, bar, bar_back, rays, round_button, sector,
+                         shadow,
                          title)
 
 PRIZES = ("teddy-bear", "soccer-ball", "lollipop", "racing-car", "wrapped-gift", "kite", "robot", "trophy")

@@ -166,7 +166,7 @@ def group(*parts):
 
 
 def compose(width, height, *parts):
-    """Draws parts in order, from the bottom left corner. An unplaced Art is centred; lists are opened; None is skipped."""
+    """Draws parts in order, from the bottom left corner. A bare Art is centred, lists are opened, None is skipped."""
     svg = "".join(_gather(parts, (width / 2, height / 2)))
     return Art(width, height, f'<g transform="translate(0 {_n(height)})">{svg}</g>')
 

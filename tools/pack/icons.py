@@ -15,6 +15,7 @@ from pathlib import Path
 PACKAGE = "@iconify-json/fluent-emoji-flat"
 VERSION = "1.2.6"
 SHA512 = "RY47RgPb47fYUiyrA64sIOL0+UU02s29sXpNBbIQRBUlPlfNFTKUmZDERGuxDs/7yNGWqQYvuaSYM1M4fRXlUw=="
+SKIN_TONES = ("light", "medium-light", "medium", "medium-dark", "dark")
 GRID = 32  # Every icon is drawn in a square of this side.
 
 folder = Path(__file__).resolve().parents[2] / "build" / "pack"  # The builder points this at its --out.
@@ -32,9 +33,8 @@ def find(name):
 def search(word):
     """Lists the names that contain a word, without the variants for skin tones."""
     icons = _icons()
-    plain = (name for name in icons if re.sub(r"(-medium)?-(light|dark|medium)$", "-", name)[-1] != "-"
-             or re.sub(r"(-medium)?-(light|dark|medium)$", "", name) not in icons)
-    return [name for name in plain if word.lower() in name]
+    variants = {f"{name}-{tone}" for name in icons for tone in SKIN_TONES}
+    return [name for name in icons if word.lower() in name and name not in variants]
 
 
 @functools.cache

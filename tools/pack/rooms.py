@@ -69,7 +69,8 @@ def door(height=430, color=WOOD):
 def sofa(width=420, color=TEAL):
     dark, light = darker(color, 0.15), lighter(color, 0.2)
     return compose(420, 220, box(40, 0, 64, 30, BROWN, 5), box(356, 0, 380, 30, BROWN, 5),
-                   box(30, 60, 390, 220, dark, 44), box(56, 100, 207, 205, color, 28), box(213, 100, 364, 205, color, 28),
+                   box(30, 60, 390, 220, dark, 44), box(56, 100, 207, 205, color, 28),
+                   box(213, 100, 364, 205, color, 28),
                    box(20, 20, 400, 80, dark, 16), box(54, 62, 209, 110, light, 18), box(211, 62, 366, 110, light, 18),
                    box(0, 24, 62, 150, color, 28), box(358, 24, 420, 150, color, 28),
                    rect(66, 66, YELLOW, 16).rotate(14).at(106, 140)).sized(width)
@@ -118,7 +119,7 @@ def shelf(*things, width=240, color=WOOD):
     return compose(width, 34 + max(thing.height for thing in things),
                    [box(x - 6, 0, x + 6, 24, darker(color), 4) for x in (width * 0.15, width * 0.85)],
                    box(0, 20, width, 34, color, 5),
-                   [thing.on(width * (i + 0.5) / len(things) * 0.84 + width * 0.08, 34) for i, thing in enumerate(things)])
+                   [thing.on(width * (0.08 + 0.84 * (i + 0.5) / len(things)), 34) for i, thing in enumerate(things)])
 
 
 def bookcase(height=340, color=WOOD):
@@ -138,8 +139,8 @@ def cabinet(width=260, height=120, color=WOOD):
 
 
 def lamp(height=330, color=YELLOW):
-    return compose(130, 330, box(60, 6, 70, 250, BROWN), box(25, 0, 105, 16, BROWN, 8),
-                   polygon([(4, 236), (126, 236), (98, 326), (32, 326)], color, darker(color, 0.1), 6)).sized(height=height)
+    shade = polygon([(4, 236), (126, 236), (98, 326), (32, 326)], color, darker(color, 0.1), 6)
+    return compose(130, 330, box(60, 6, 70, 250, BROWN), box(25, 0, 105, 16, BROWN, 8), shade).sized(height=height)
 
 
 def rug(width=620, color=PINK):
@@ -189,7 +190,8 @@ def stove(height=190):
 
 
 def fridge(height=400, color="#EEF6FB"):
-    return compose(190, 400, rect(190, 400, color, 20, darker(color, 0.14), 5), box(3, 262, 187, 268, darker(color, 0.14)),
+    return compose(190, 400, rect(190, 400, color, 20, darker(color, 0.14), 5),
+                   box(3, 262, 187, 268, darker(color, 0.14)),
                    box(22, 286, 34, 346, SLATE, 6), box(22, 160, 34, 244, SLATE, 6),
                    icon("strawberry", 40).at(128, 330), star(36).at(112, 200)).sized(height=height)
 
@@ -203,7 +205,8 @@ def plant(height=170, pot=ORANGE):
 
 def blackboard(width=520, height=260, words="A B C\n1 + 2 = 3"):
     return compose(width, height, rect(width, height, "#2F6B57", 10, WOOD, 14),
-                   text(words, height * 0.22, WHITE, max_width=width - 70), box(width - 120, 14, width - 76, 23, WHITE, 3))
+                   text(words, height * 0.22, WHITE, max_width=width - 70),
+                   box(width - 120, 14, width - 76, 23, WHITE, 3))
 
 
 def bunting(y=750, left=LEFT, right=RIGHT):
@@ -315,7 +318,8 @@ def house(width=380, color=CREAM, roof=RED):
 
 def building(width=220, height=380, color=PINK):
     columns, rows = max(1, int(width // 66)), max(1, int((height - 100) // 72))
-    return compose(width, height, box(5, 0, width - 5, height, color), box(0, height - 18, width, height, darker(color), 4),
+    return compose(width, height, box(5, 0, width - 5, height, color),
+                   box(0, height - 18, width, height, darker(color), 4),
                    [rect(36, 44, "#EAF8FF", 4).at(width * (c + 1) / (columns + 1), height - 60 - 72 * r)
                     for c in range(columns) for r in range(rows)], rect(54, 76, darker(color, 0.4), 4).on(width / 2, 0))
 

@@ -34,5 +34,6 @@ def write(path, pictures):
         small.thumbnail((width - 8, height - CAPTION - 8))
         sheet.paste(small, (left + (width - small.width) // 2, top + (height - CAPTION - small.height) // 2), small)
         pen.rectangle((left, top + height - CAPTION, left + width, top + height), "#2B303B")
-        pen.text((left + 4, top + height - CAPTION), f"{name}\n{image.width} x {image.height}", "white", font, spacing=2)
+        pen.text((left + 4, top + height - CAPTION), f"{name}\n{image.width} x {image.height}", "white", font,
+                 spacing=2)
     sheet.save(path)

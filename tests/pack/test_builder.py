@@ -1,0 +1,121 @@
+"""The builder, run as the build runs it, on small catalogues in a temporary folder."""
+
+import os
+import plistlib
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+import numpy as np
+from PIL import Image
+
+TOOLS = Path(__file__).resolve().parents[2] / "tools"
+IMPORTS = "from pack.art import *; from pack.catalogue import *; from pack import sound\n"
+
+
+class BuilderTest(unittest.TestCase):
+    def setUp(self):
+        self.root = Path(self.enterContext(tempfile.TemporaryDirectory()))
+
+    @property
+    def pack(self):
+        return self.root / "out" / "Qev"
+
+    def write(self, catalogue, *lines):
+        """Writes a catalogue whose entries start on line 2."""
+        path = self.root / "assets" / catalogue
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(IMPORTS + "\n".join(lines))
+
+    def build(self, status=0):
+        result = subprocess.run([sys.executable, "-m", "pack", "--assets", "assets", "--out", "out"], cwd=self.root,
+                                env=os.environ | {"PYTHONPATH": str(TOOLS)}, capture_output=True, text=True)
+        self.assertEqual(result.returncode, status, result.stderr)
+        return result.stdout + result.stderr
+
+    def decode(self, name, rate=16000):
+        """Returns a clip's length in seconds, and its peak."""
+        data = subprocess.run(["ffmpeg", "-v", "error", "-i", self.pack / name, "-f", "f32le", "-ar", str(rate), "-"],
+                              capture_output=True, check=True).stdout
+        samples = np.frombuffer(data, "<f4")
+        return len(samples) / rate, np.abs(samples).max()
+
+    def test_a_name_defined_twice_fails_and_names_both_places(self):
+        self.write("beach/a.py", 'picture("ball.png", circle(9, "red"))')
+        self.write("race/b.py", "", 'picture("ball.png", circle(9, "red"))')
+        self.assertIn('assets/race/b.py:3: "ball.png": defined twice, first in assets/beach/a.py:2', self.build(1))
+
+    def test_a_bad_entry_is_reported_with_its_file_and_name_every_time(self):
+        for name, entry in (("a.png", 'picture("a.png", Art(9, 9, "<unclosed"))'),
+                            ("b.png", 'picture("b.png", circle(9))'),
+                            ("c.mp3", 'voice("c.mp3", "nobody")'),
+                            ("../d.png", 'picture("../d.png", blank(9, 9))')):
+            with self.subTest(name):
+                self.write("beach/a.py", 'picture("good.png", blank(9, 9))', entry)
+                for report in (self.build(1), self.build(1)):
+                    self.assertIn("assets/beach/a.py:3", report)
+                    self.assertIn(f'"{name}"', report)
+                self.assertTrue((self.pack / "good.png").exists())
+
+    def test_only_what_changed_is_made_again(self):
+        kept, changed = 'picture("kept.png", blank(9, 9))', 'picture("changed.png", blank({}, 9))'
+        self.write("beach/a.py", kept, changed.format(9), 'picture("dropped.png", blank(9, 9))')
+        self.build()
+        self.write("beach/a.py", kept, changed.format(20))
+        self.assertIn("1 made, 1 removed", self.build())
+        self.assertEqual(sorted(os.listdir(self.pack)), ["MultiLanguage.plist", "changed.png", "kept.png"])
+        with Image.open(self.pack / "changed.png") as image:
+            self.assertEqual(image.size, (20, 9))
+
+        (self.pack / "kept.png").unlink()
+        self.assertIn("1 made", self.build())
+
+        elsewhere = Path(self.enterContext(tempfile.TemporaryDirectory()), "copy")
+        self.root = shutil.copytree(self.root, elsewhere, copy_function=shutil.copy)
+        self.assertIn("up to date", self.build())
+        self.write("beach/a.py", "# A comment moves the entries.", kept, changed.format(20))
+        self.assertIn("0 made", self.build())
+
+    def test_a_broken_catalogue_keeps_its_files(self):
+        self.write("beach/a.py", 'picture("ball.png", blank(9, 9))')
+        self.build()
+        self.write("beach/a.py", "picture(")
+        self.assertIn("assets/beach/a.py", self.build(1))
+        self.assertTrue((self.pack / "ball.png").exists())
+
+    def test_odd_file_names_are_kept_exactly(self):
+        names = ["-i it's $(here) & #1!! .mp3", "PARTICLE.mp3", "particle.mp3", "http: 100%d.m4a"]
+        self.write("beach/a.py", *(f"effect({name!r}, sound.pop())" for name in names))
+        self.build()
+        self.assertEqual(set(os.listdir(self.pack)), {*names, "MultiLanguage.plist"})
+        for name in names:
+            self.assertGreater(self.decode(name)[1], 0.1)
+
+    def test_a_voice_is_hurried_to_fit_its_slot(self):
+        words = "Dad and son have come to watch an amazing movie in the theatre"
+        self.write("movie/a.py", f'voice("{words}.mp3", "son")', f'voice("slot.mp3", "son", "{words}", within=2)',
+                   f'voice("slot.m4a", "father", "{words}", within=0.5)')
+        self.build()
+        self.assertGreater(self.decode(f"{words}.mp3")[0], 2.5)
+        for name, slot in (("slot.mp3", 2), ("slot.m4a", 0.5)):
+            seconds, peak = self.decode(name)
+            self.assertTrue(0.7 * slot < seconds <= slot, f"{name} lasts {seconds} s")
+            self.assertGreater(peak, 0.3)
+
+    def test_parts_are_placed_in_layer_coordinates(self):
+        self.write("beach/a.py",
+                   'picture("a.png", background(rect(1280, 768, "blue"), rect(20, 10, "red").on(0, 100)))')
+        self.build()
+        with Image.open(self.pack / "a.png") as image:
+            self.assertEqual((image.mode, image.size), ("RGB", (1280, 768)))
+            self.assertEqual(image.getchannel("R").getbbox(), (118, 658, 138, 668))
+
+    def test_texts_of_all_catalogues_are_merged(self):
+        self.write("beach/a.py", 'texts({"sea": "Sea & sand"})')
+        self.write("race/b.py", 'texts({"car": "Car"})')
+        self.build()
+        self.assertEqual(plistlib.loads((self.pack / "MultiLanguage.plist").read_bytes()),
+                         {"sea": ["Sea & sand"] * 11, "car": ["Car"] * 11})
