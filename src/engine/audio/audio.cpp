@@ -1,0 +1,238 @@
+#include "engine/audio/audio.h"
+
+#include "engine/audio/decoder.h"
+#include "engine/files/assets.h"
+#include "engine/host.h"
+#include "engine/log.h"
+#include "engine/workers.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alext.h>
+
+#include <algorithm>
+#include <array>
+
+namespace kelmorath {
+namespace {
+
+constexpr int kFramesInAStep = Audio::kMixRate / 60;
+constexpr std::size_t kClipsKept = 32;
+
+} // namespace
+
+class Audio::Device {
+public:
+    explicit Device(Output output)
+        : device_(output == Output::Memory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr)) {
+        constexpr std::array<ALCint, 7> kMemoryFormat{ALC_FORMAT_CHANNELS_SOFT,
+                                                      ALC_STEREO_SOFT,
+                                                      ALC_FORMAT_TYPE_SOFT,
+                                                      ALC_FLOAT_SOFT,
+                                                      ALC_FREQUENCY,
+                                                      kMixRate,
+                                                      0};
+        if (device_) context_ = alcCreateContext(device_, output == Output::Memory ? kMemoryFormat.data() : nullptr);
+        alcMakeContextCurrent(context_);
+    }
+    Device(const Device&) = delete;
+
+    ~Device() {
+        alcMakeContextCurrent(nullptr);
+        if (context_) alcDestroyContext(context_);
+        if (device_) alcCloseDevice(device_);
+    }
+
+    bool works() const { return context_ != nullptr; }
+    void mix(std::span<float> into) { alcRenderSamplesSOFT(device_, into.data(), kFramesInAStep); }
+
+private:
+    ALCdevice* device_;
+    ALCcontext* context_ = nullptr;
+};
+
+/// A file's samples: first with a worker, then in a buffer of the mixer.
+class Audio::Clip {
+public:
+    explicit Clip(std::string name)
+        : name_(std::move(name)),
+          decoding_(workers().start([path = (assets().searchPath() / name_).string()] { return decodeClip(path); })) {}
+    Clip(const Clip&) = delete;
+
+    ~Clip() {
+        if (buffer_ != 0) alDeleteBuffers(1, &buffer_);
+    }
+
+    const std::string& name() const { return name_; }
+
+    bool decoded() const {
+        return !decoding_.valid() || decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
+
+    /// Waits for the worker if need be. 0 if the file is damaged.
+    ALuint buffer() {
+        if (!decoding_.valid()) return buffer_;
+        if (const auto samples = decoding_.get()) {
+            alGenBuffers(1, &buffer_);
+            alBufferData(buffer_, samples->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples->data.data(),
+                         static_cast<ALsizei>(samples->data.size() * sizeof(std::int16_t)), samples->rate);
+        } else {
+            assets().reportMissing(name_, "not a whole MP3 or M4A clip");
+        }
+        return buffer_;
+    }
+
+private:
+    std::string name_;
+    std::future<std::optional<Samples>> decoding_;
+    ALuint buffer_ = 0;
+};
+
+/// One playing of a clip. It falls silent when it is destroyed.
+class Audio::Voice {
+public:
+    Voice(std::shared_ptr<Clip> clip, Loop loop, float volume) : clip_(std::move(clip)) {
+        alGenSources(1, &source_);
+        alSourcei(source_, AL_LOOPING, loop == Loop::Yes);
+        setVolume(volume);
+    }
+    Voice(const Voice&) = delete;
+    ~Voice() { alDeleteSources(1, &source_); }
+
+    const std::string& name() const { return clip_->name(); }
+    void setVolume(float volume) { alSourcef(source_, AL_GAIN, volume); }
+
+    /// In game time a clip must start on its step, however long it takes to decode.
+    void startIfDecoded(Output output) {
+        if (started_ || paused_ || (output == Output::Speakers && !clip_->decoded())) return;
+        started_ = true;
+        alSourcei(source_, AL_BUFFER, static_cast<ALint>(clip_->buffer()));
+        alSourcePlay(source_);
+    }
+
+    void setPaused(bool paused) {
+        paused_ = paused;
+        if (paused) {
+            alSourcePause(source_);
+        } else if (state() == AL_PAUSED) {
+            alSourcePlay(source_);
+        }
+    }
+
+    bool over() const { return started_ && state() != AL_PLAYING && state() != AL_PAUSED; }
+
+private:
+    ALint state() const {
+        ALint value = AL_STOPPED;
+        alGetSourcei(source_, AL_SOURCE_STATE, &value);
+        return value;
+    }
+
+    std::shared_ptr<Clip> clip_;
+    ALuint source_ = 0;
+    bool started_ = false;
+    bool paused_ = false;
+};
+
+Audio::Audio(Output output) : output_(output), device_(std::make_unique<Device>(output)) {
+    if (!device_->works()) {
+        device_.reset();
+        logLine("no sound card; the game will be silent");
+    } else if (output == Output::Memory) {
+        mix_.resize(std::size_t{2} * kFramesInAStep);
+    }
+}
+
+Audio::~Audio() = default;
+
+std::shared_ptr<Audio::Clip> Audio::clip(const std::string& name) {
+    const auto found = std::ranges::find(recentClips_, name, &Clip::name);
+    if (found != recentClips_.end()) {
+        recentClips_.splice(recentClips_.begin(), recentClips_, found);
+    } else {
+        recentClips_.push_front(std::make_shared<Clip>(name));
+        if (recentClips_.size() > kClipsKept) recentClips_.pop_back();
+    }
+    return recentClips_.front();
+}
+
+std::unique_ptr<Audio::Voice> Audio::start(const std::string& name, Loop loop, float volume) {
+    if (!assets().exists(name)) {
+        assets().reportMissing(name, "no such file");
+        return nullptr;
+    }
+    if (!device_) return nullptr;
+    auto voice = std::make_unique<Voice>(clip(name), loop, volume);
+    voice->startIfDecoded(output_);
+    return voice;
+}
+
+EffectId Audio::playEffect(const std::string& name, Loop loop) {
+    const EffectId id = ++lastId_;
+    if (name.empty()) return id;
+    host().notice({.kind = Notice::Kind::Effect, .name = name, .loop = loop == Loop::Yes});
+    if (auto voice = start(name, loop, effectsVolume_)) effects_.emplace_back(id, std::move(voice));
+    return id;
+}
+
+void Audio::stopEffect(EffectId id) {
+    stopEffects(id, id);
+}
+
+void Audio::stopAllEffects() {
+    stopEffects(1, lastId_);
+}
+
+void Audio::stopEffects(EffectId first, EffectId last) {
+    std::erase_if(effects_, [&](const auto& effect) {
+        if (effect.first < first || effect.first > last) return false;
+        if (!effect.second->over()) host().notice({.kind = Notice::Kind::EffectStop, .name = effect.second->name()});
+        return true;
+    });
+}
+
+void Audio::pauseAllEffects() {
+    for (const auto& [id, voice] : effects_) voice->setPaused(true);
+}
+
+void Audio::resumeAllEffects() {
+    for (const auto& [id, voice] : effects_) voice->setPaused(false);
+}
+
+void Audio::playMusic(const std::string& name, Loop loop) {
+    stopMusic();
+    if (name.empty()) return;
+    host().notice({.kind = Notice::Kind::Music, .name = name, .loop = loop == Loop::Yes});
+    music_ = start(name, loop, musicVolume_);
+}
+
+void Audio::stopMusic() {
+    music_.reset();
+}
+
+void Audio::setEffectsVolume(float volume) {
+    effectsVolume_ = volume;
+    for (const auto& [id, voice] : effects_) voice->setVolume(volume);
+}
+
+void Audio::setMusicVolume(float volume) {
+    musicVolume_ = volume;
+    if (music_) music_->setVolume(volume);
+}
+
+std::vector<std::string> Audio::activeEffects() const {
+    std::vector<std::string> names;
+    for (const auto& [id, voice] : effects_) {
+        if (!voice->over()) names.push_back(voice->name());
+    }
+    return names;
+}
+
+void Audio::step() {
+    if (music_) music_->startIfDecoded(output_);
+    for (const auto& [id, voice] : effects_) voice->startIfDecoded(output_);
+    if (!mix_.empty()) device_->mix(mix_);
+    std::erase_if(effects_, [](const auto& effect) { return effect.second->over(); });
+}
+
+} // namespace kelmorath

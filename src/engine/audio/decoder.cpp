@@ -1,0 +1,116 @@
+#include "engine/audio/decoder.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswresample/swresample.h>
+}
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+
+namespace kelmorath {
+namespace {
+
+template <class T, void (*Free)(T**)>
+struct Freer {
+    void operator()(T* object) const { Free(&object); }
+};
+template <class T, void (*Free)(T**)>
+using Owned = std::unique_ptr<T, Freer<T, Free>>;
+
+using File = Owned<AVFormatContext, avformat_close_input>;
+using Codec = Owned<AVCodecContext, avcodec_free_context>;
+using Converter = Owned<SwrContext, swr_free>;
+
+File open(const std::string& path) {
+    AVFormatContext* file = nullptr;
+    const AVInputFormat* format = av_find_input_format(path.ends_with(".m4a") ? "m4a" : "mp3");
+    // The prefix keeps a colon in the path from being read as a protocol.
+    avformat_open_input(&file, ("file:" + path).c_str(), format, nullptr);
+    return File(file);
+}
+
+Codec openCodec(const AVCodecParameters& stream) {
+    const AVCodec* decoder = avcodec_find_decoder(stream.codec_id);
+    Codec codec(avcodec_alloc_context3(decoder));
+    if (!decoder || !codec || avcodec_parameters_to_context(codec.get(), &stream) < 0 ||
+        avcodec_open2(codec.get(), decoder, nullptr) < 0) {
+        return nullptr;
+    }
+    return codec;
+}
+
+/// Collects frames as 16-bit samples, in the shape of the first.
+class Collector {
+public:
+    bool add(AVFrame& frame) {
+        if (!converter_ && !start(frame)) return false;
+        if (frame.ch_layout.nb_channels != sourceChannels_) return false;
+        const std::size_t before = samples.data.size();
+        samples.data.resize(before + std::size_t{1} * frame.nb_samples * samples.channels);
+        auto* out = reinterpret_cast<std::uint8_t*>(samples.data.data() + before);
+        const auto** in = const_cast<const std::uint8_t**>(frame.extended_data);
+        return swr_convert(converter_.get(), &out, frame.nb_samples, in, frame.nb_samples) >= 0;
+    }
+
+    Samples samples;
+
+private:
+    bool start(AVFrame& frame) {
+        sourceChannels_ = frame.ch_layout.nb_channels;
+        samples = {.rate = frame.sample_rate, .channels = std::min(sourceChannels_, 2)};
+        AVChannelLayout layout;
+        av_channel_layout_default(&layout, samples.channels);
+        SwrContext* converter = nullptr;
+        swr_alloc_set_opts2(&converter, &layout, AV_SAMPLE_FMT_S16, samples.rate, &frame.ch_layout,
+                            static_cast<AVSampleFormat>(frame.format), samples.rate, 0, nullptr);
+        converter_.reset(converter);
+        return converter && swr_init(converter) >= 0;
+    }
+
+    Converter converter_;
+    int sourceChannels_ = 0;
+};
+
+bool cutShort(const AVStream& stream, const Samples& samples) {
+    constexpr double kEncoderPadding = 0.25;
+    if (stream.duration == AV_NOPTS_VALUE) return false;
+    const double decoded = static_cast<double>(samples.data.size()) / samples.channels / samples.rate;
+    return decoded + kEncoderPadding < static_cast<double>(stream.duration) * av_q2d(stream.time_base);
+}
+
+} // namespace
+
+std::optional<Samples> decodeClip(const std::string& path) {
+    static std::once_flag quiet;
+    std::call_once(quiet, av_log_set_level, AV_LOG_QUIET);
+
+    const File file = open(path);
+    if (!file) return std::nullopt;
+    const std::vector<AVStream*> streams(file->streams, file->streams + file->nb_streams);
+    const auto stream =
+        std::ranges::find(streams, AVMEDIA_TYPE_AUDIO, [](const AVStream* each) { return each->codecpar->codec_type; });
+    const Codec codec = stream == streams.end() ? nullptr : openCodec(*(*stream)->codecpar);
+    if (!codec) return std::nullopt;
+
+    const Owned<AVPacket, av_packet_free> packet(av_packet_alloc());
+    const Owned<AVFrame, av_frame_free> frame(av_frame_alloc());
+    Collector collector;
+    for (bool more = true; more;) {
+        more = av_read_frame(file.get(), packet.get()) >= 0;
+        // A null packet drains the decoder at the end of the file.
+        if (!more || packet->stream_index == (*stream)->index) {
+            avcodec_send_packet(codec.get(), more ? packet.get() : nullptr);
+        }
+        av_packet_unref(packet.get());
+        while (avcodec_receive_frame(codec.get(), frame.get()) >= 0) {
+            if (!collector.add(*frame)) return std::nullopt;
+        }
+    }
+    if (collector.samples.data.empty() || cutShort(**stream, collector.samples)) return std::nullopt;
+    return std::move(collector.samples);
+}
+
+} // namespace kelmorath

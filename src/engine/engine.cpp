@@ -1,0 +1,121 @@
+#include "engine/engine.h"
+
+#include "engine/files/assets.h"
+#include "engine/files/store.h"
+#include "engine/input/input.h"
+#include "engine/log.h"
+#include "engine/random.h"
+#include "engine/render/font.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/director.h"
+#include "engine/workers.h"
+
+#include <algorithm>
+#include <random>
+#include <utility>
+
+namespace kelmorath {
+
+/// In order of dependence: the scenes go first when the engine is taken down.
+struct Engine::Services {
+    Services(const Settings& settings, const std::filesystem::path& writableFolder)
+        : chance(settings.seed ? *settings.seed : std::random_device{}()), store(writableFolder / "settings.json"),
+          audio(settings.sound), director(settings.windowPixels) {}
+
+    std::mt19937 chance;
+    Workers workers;
+    Assets assets;
+    Store store;
+    Audio audio;
+    Renderer renderer;
+    TextureCache textures;
+    Fonts fonts;
+    Input input;
+    Director director;
+};
+
+namespace {
+
+Host* theHost = nullptr;
+Engine::Services* theServices = nullptr;
+
+std::mutex postedMutex;
+std::vector<std::function<void()>> postedJobs;
+
+void printLine(const std::string& line) {
+    fmt::print(stderr, "kelmorath: {}\n", line);
+}
+
+} // namespace
+
+Engine::Engine(Host& host, const Settings& settings) {
+    theHost = &host;
+    services_ = std::make_unique<Services>(settings, host.writableFolder());
+    theServices = services_.get();
+}
+
+Engine::~Engine() {
+    services_->director.end();
+    services_.reset();
+    theServices = nullptr;
+    theHost = nullptr;
+}
+
+void Engine::step() {
+    runPostedJobs();
+    services_->director.step();
+    services_->audio.step();
+}
+
+void Engine::draw() {
+    services_->director.draw();
+}
+
+void Engine::frame(Seconds elapsed) {
+    constexpr int kMostStepsInAFrame = 5;
+    // Rounding to the nearest step keeps a 60 Hz display at one step a frame, however its timing jitters.
+    for (owed_ = std::min(owed_ + elapsed, kMostStepsInAFrame * kStep); owed_ > kStep / 2; owed_ -= kStep) step();
+    draw();
+}
+
+void postToFrameLoop(std::function<void()> job) {
+    const std::scoped_lock lock(postedMutex);
+    postedJobs.push_back(std::move(job));
+}
+
+void runPostedJobs() {
+    std::unique_lock lock(postedMutex);
+    const auto jobs = std::exchange(postedJobs, {});
+    lock.unlock();
+    for (const auto& job : jobs) job();
+}
+
+void Host::notice(const Notice& notice) {
+    if (notice.kind == Notice::Kind::Log) printLine(notice.name);
+}
+
+void writeLog(const std::string& line) {
+    if (theHost) {
+        theHost->notice({.kind = Notice::Kind::Log, .name = line});
+    } else {
+        printLine(line);
+    }
+}
+
+// clang-format off
+Host& host() { return *theHost; }
+Workers& workers() { return theServices->workers; }
+Assets& assets() { return theServices->assets; }
+Store& store() { return theServices->store; }
+Audio& audio() { return theServices->audio; }
+Renderer& renderer() { return theServices->renderer; }
+TextureCache& textures() { return theServices->textures; }
+Fonts& fonts() { return theServices->fonts; }
+Input& input() { return theServices->input; }
+Director& director() { return theServices->director; }
+std::uint64_t currentStep() { return theServices->director.steps(); }
+std::uint32_t random32() { return static_cast<std::uint32_t>(theServices->chance()); }
+// clang-format on
+
+} // namespace kelmorath

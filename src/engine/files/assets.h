@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace kelmorath {
+
+/// The game's files, found by name in one folder. An absolute path is taken as it is.
+class Assets {
+public:
+    void setSearchPath(std::filesystem::path folder) { folder_ = std::move(folder); }
+    const std::filesystem::path& searchPath() const { return folder_; }
+
+    /// Cheap and silent.
+    bool exists(const std::string& name) const;
+    /// The file's bytes. A file that cannot be read is reported.
+    std::optional<std::string> read(const std::string& name);
+    /// Tells the host, once for each name, that something could not be had.
+    void reportMissing(const std::string& name, std::string_view why);
+
+private:
+    std::filesystem::path folder_;
+    std::set<std::string> reported_;
+};
+
+Assets& assets();
+
+/// The absolute path of a file in the host's writable folder.
+std::string writablePath(const std::string& name);
+
+std::optional<std::string> readFile(const std::filesystem::path& path);
+
+/// Replaces the file in one go: a reader finds the old bytes or the new, never a part. A failure is logged.
+bool replaceFile(const std::filesystem::path& path, std::string_view bytes);
+
+} // namespace kelmorath

@@ -1,0 +1,106 @@
+#include "engine/files/image.h"
+
+#include "engine/files/assets.h"
+#include "engine/log.h"
+
+#include <png.h>
+#include <turbojpeg.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace kelmorath {
+namespace {
+
+constexpr int kLongestSide = 8192;
+
+struct Png : png_image {
+    Png() : png_image{.version = PNG_IMAGE_VERSION} {}
+    Png(const Png&) = delete;
+    ~Png() { png_image_free(this); }
+
+    bool open(std::string_view file) { return png_image_begin_read_from_memory(this, file.data(), file.size()) != 0; }
+};
+
+using Jpeg = std::unique_ptr<void, decltype([](tjhandle handle) { tjDestroy(handle); })>;
+
+bool isPng(std::string_view file) {
+    return file.starts_with("\x89PNG");
+}
+
+const unsigned char* bytesOf(std::string_view file) {
+    return reinterpret_cast<const unsigned char*>(file.data());
+}
+
+bool decodePng(std::string_view file, Image& image) {
+    Png png;
+    if (!png.open(file)) return false;
+    png.format = PNG_FORMAT_RGBA;
+    if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) return false;
+    for (Color& pixel : image.pixels) {
+        if (pixel.a == 255) continue;
+        const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
+        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+    }
+    return true;
+}
+
+bool decodeJpeg(std::string_view file, Image& image) {
+    const Jpeg jpeg(tjInitDecompress());
+    return tjDecompress2(jpeg.get(), bytesOf(file), file.size(), reinterpret_cast<unsigned char*>(image.pixels.data()),
+                         image.width, 0, image.height, TJPF_RGBA, TJFLAG_STOPONWARNING) == 0;
+}
+
+} // namespace
+
+std::optional<glm::ivec2> Image::measure(std::string_view file) {
+    glm::ivec2 size{};
+    if (isPng(file)) {
+        if (Png png; png.open(file)) size = {png.width, png.height};
+    } else {
+        const Jpeg jpeg(tjInitDecompress());
+        int sampling = 0;
+        if (tjDecompressHeader2(jpeg.get(), const_cast<unsigned char*>(bytesOf(file)), file.size(), &size.x, &size.y,
+                                &sampling) != 0) {
+            return std::nullopt;
+        }
+    }
+    if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > kLongestSide) return std::nullopt;
+    return size;
+}
+
+std::optional<Image> Image::decode(std::string_view file) {
+    const auto size = measure(file);
+    if (!size) return std::nullopt;
+    Image image(size->x, size->y);
+    if (!(isPng(file) ? decodePng(file, image) : decodeJpeg(file, image))) return std::nullopt;
+    return image;
+}
+
+bool Image::savePng(const std::string& path, Alpha alpha) const {
+    const bool keepAlpha = alpha == Alpha::Keep;
+    std::vector<std::uint8_t> rows(pixels.size() * (keepAlpha ? 4 : 3));
+    std::uint8_t* out = rows.data();
+    for (const Color pixel : pixels) {
+        const bool premultiplied = keepAlpha && pixel.a != 0 && pixel.a != 255;
+        for (const int channel : {pixel.r, pixel.g, pixel.b}) {
+            *out++ = static_cast<std::uint8_t>(premultiplied ? std::min(channel * 255 / pixel.a, 255) : channel);
+        }
+        if (keepAlpha) *out++ = pixel.a;
+    }
+
+    Png png;
+    png.width = width;
+    png.height = height;
+    png.format = keepAlpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+    png.flags = PNG_IMAGE_FLAG_FAST;
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+    std::string file(size, '\0');
+    if (!png_image_write_to_memory(&png, file.data(), &size, 0, rows.data(), 0, nullptr)) {
+        logLine("cannot write \"{}\": {}", path, png.message);
+        return false;
+    }
+    return replaceFile(path, std::string_view(file).substr(0, size));
+}
+
+} // namespace kelmorath

@@ -1,0 +1,113 @@
+#include "engine/files/plist.h"
+
+#include "engine/files/assets.h"
+
+#include <fmt/core.h>
+#include <plist/plist.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <memory>
+
+namespace kelmorath {
+namespace {
+
+const Plist kAbsent;
+
+/// What libplist hands over for the caller to free.
+template <class T>
+using Malloced = std::unique_ptr<T, decltype([](T* memory) { std::free(memory); })>;
+
+Plist convert(plist_t node);
+
+void convertDictionary(plist_t node, Plist& into) {
+    plist_dict_iter cursor = nullptr;
+    plist_dict_new_iter(node, &cursor);
+    const Malloced<void> ownedCursor(cursor);
+    while (true) {
+        char* key = nullptr;
+        plist_t item = nullptr;
+        plist_dict_next_item(node, cursor, &key, &item);
+        const Malloced<char> ownedKey(key);
+        if (!item) return;
+        into.items.push_back(convert(item));
+        into.items.back().key = key;
+    }
+}
+
+Plist convert(plist_t node) {
+    Plist value{.present = true};
+    switch (plist_get_node_type(node)) {
+    case PLIST_DICT: convertDictionary(node, value); break;
+    case PLIST_ARRAY:
+        for (std::uint32_t i = 0; i < plist_array_get_size(node); ++i) {
+            value.items.push_back(convert(plist_array_get_item(node, i)));
+        }
+        break;
+    case PLIST_STRING: value.text = plist_get_string_ptr(node, nullptr); break;
+    case PLIST_BOOLEAN: value.text = plist_bool_val_is_true(node) ? "1" : "0"; break;
+    case PLIST_UINT: {
+        std::uint64_t bits = 0;
+        plist_get_uint_val(node, &bits);
+        value.text = std::to_string(static_cast<std::int64_t>(bits));
+        break;
+    }
+    case PLIST_REAL: {
+        double real = 0;
+        plist_get_real_val(node, &real);
+        value.text = fmt::format("{}", real);
+        break;
+    }
+    default: break;
+    }
+    return value;
+}
+
+/// The number at the start of the text, past any blanks, braces and plus sign.
+template <class T>
+T leadingNumber(std::string_view text, T absent) {
+    text.remove_prefix(std::min(text.find_first_not_of(" {+"), text.size()));
+    T value = absent;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return std::isfinite(value) ? value : absent;
+}
+
+} // namespace
+
+Plist Plist::load(const std::string& name) {
+    const auto bytes = assets().read(name);
+    if (!bytes) return {};
+    plist_t root = nullptr;
+    plist_from_xml(bytes->data(), static_cast<std::uint32_t>(bytes->size()), &root);
+    const std::unique_ptr<void, decltype(&plist_free)> owned(root, plist_free);
+    // The parser accepts a file that was cut between two values.
+    if (root && bytes->rfind("</plist>") != std::string::npos) return convert(root);
+    assets().reportMissing(name, "not a property list");
+    return {};
+}
+
+const Plist& Plist::operator[](std::string_view childKey) const {
+    const auto found = std::ranges::find(items, childKey, &Plist::key);
+    return found == items.end() ? kAbsent : *found;
+}
+
+const Plist& Plist::at(std::size_t index) const {
+    return index < items.size() ? items[index] : kAbsent;
+}
+
+float Plist::number(float absent) const {
+    return leadingNumber(text, absent);
+}
+
+int Plist::integer() const {
+    return leadingNumber(text, 0);
+}
+
+Vec2 Plist::point() const {
+    const auto comma = text.find(',');
+    if (comma == std::string::npos) return {};
+    return {number(), leadingNumber(std::string_view(text).substr(comma + 1), 0.F)};
+}
+
+} // namespace kelmorath

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/geometry.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelmorath {
+
+/// A value of a property list. Every leaf is kept as text. What is absent reads as an empty value, so look-ups chain.
+struct Plist {
+    /// An asset's root value; an absent one if the file is missing or damaged, which is reported.
+    static Plist load(const std::string& name);
+
+    explicit operator bool() const { return present; }
+    const Plist& operator[](std::string_view childKey) const;
+    const Plist& at(std::size_t index) const;
+
+    float number(float absent = 0) const;
+    int integer() const;
+    /// From a text such as "{ 10,-4.5 }".
+    Vec2 point() const;
+
+    bool present = false;
+    std::string key;          ///< in its dictionary
+    std::string text;         ///< of a leaf; a boolean is "1" or "0"
+    std::vector<Plist> items; ///< of an array or a dictionary, in the file's order
+};
+
+} // namespace kelmorath

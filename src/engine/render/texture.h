@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/geometry.h"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace kelmorath {
+
+struct Image;
+
+/// A picture that the renderer can draw, or draw into. Its rows run from the top down.
+class Texture {
+public:
+    /// Transparent all over. With a side of 0 it is the empty picture.
+    Texture(int width, int height);
+    /// From an asset. The size is known at once; a worker decodes the pixels in time for the first drawing.
+    explicit Texture(const std::string& name);
+    Texture(const Texture&) = delete;
+    ~Texture();
+
+    /// The file that it came from, if any.
+    const std::string& name() const { return name_; }
+    Vec2 size() const { return size_; }
+
+    /// Smooth by default; otherwise the nearest pixel is taken.
+    void setSmooth(bool smooth);
+    /// Overwrites the pixels from a top left corner on.
+    void write(glm::ivec2 corner, const Image& image);
+
+    /// What the renderer needs to know. Asking for it waits for the pixels and hands them to GL.
+    struct Uploaded {
+        unsigned id = 0;
+        bool opaque = false;
+        Rect ink; ///< the part that is not transparent, in fractions of the size from the lower left corner
+    };
+    const Uploaded& uploaded();
+
+private:
+    struct Decoding;
+
+    void upload(const Color* pixels);
+
+    std::string name_;
+    glm::ivec2 size_{};
+    std::unique_ptr<Decoding> decoding_;
+    Uploaded uploaded_;
+};
+
+/// Shares each picture among the sprites that show it.
+class TextureCache {
+public:
+    /// The empty picture, if the file is missing or damaged.
+    std::shared_ptr<Texture> get(const std::string& name);
+    /// Forgets every picture. Those on show live on through their sprites.
+    void clear() { textures_.clear(); }
+
+private:
+    std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
+};
+
+TextureCache& textures();
+
+} // namespace kelmorath

@@ -1,0 +1,110 @@
+#include "engine/scene/particle_system.h"
+
+#include "engine/files/assets.h"
+#include "engine/files/plist.h"
+#include "engine/random.h"
+#include "engine/render/texture.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kelmorath {
+namespace {
+
+constexpr std::size_t kMostParticles = 2000;
+constexpr auto kDt = static_cast<float>(kStep);
+
+Vec2 pairOf(const Plist& value, float absent = 0) {
+    return value.items.empty() ? Vec2(value.number(absent)) : Vec2(value.at(0).number(), value.at(1).number());
+}
+
+float drawFrom(Vec2 range) {
+    return randomBetween(range.x, range.y);
+}
+
+} // namespace
+
+ParticleSystem::ParticleSystem(std::string file) : file_(std::move(file)) {
+    const Plist plist = Plist::load(file_);
+    if (!plist["texture"] || !plist["duration"] || !plist["rate"] || !plist["life"]) {
+        assets().reportMissing(file_, "not a particle system");
+        return;
+    }
+    recipe_ = {
+        .texture = textures().get(plist["texture"].text),
+        .duration = plist["duration"].number(),
+        .rate = std::min(plist["rate"].number(), kMostParticles / kDt),
+        .life = pairOf(plist["life"]),
+        .x = pairOf(plist["x"]),
+        .y = pairOf(plist["y"]),
+        .angle = pairOf(plist["angle"]),
+        .speed = pairOf(plist["speed"]),
+        .size = pairOf(plist["size"], 16),
+        .spin = pairOf(plist["spin"]),
+        .gravity = pairOf(plist["gravity"]),
+        .endScale = plist["endScale"].number(1),
+        .endAlpha = plist["endAlpha"].number(),
+        .blend = plist["additive"].integer() != 0 ? kBlendAdd : kBlendNormal,
+    };
+    for (const Plist& color : plist["colors"].items) {
+        recipe_.colors.emplace_back(color.at(0).number(), color.at(1).number(), color.at(2).number(),
+                                    color.at(3).number(1));
+    }
+    if (recipe_.colors.empty()) recipe_.colors.emplace_back(1);
+    restart();
+}
+
+void ParticleSystem::restart() {
+    particles_.clear();
+    elapsed_ = 0;
+    due_ = 0;
+    emitting_ = recipe_.texture != nullptr;
+}
+
+void ParticleSystem::emit() {
+    const Vec2 here = toScreen({0, 0});
+    for (due_ += recipe_.rate * kDt; due_ >= 1; --due_) {
+        if (particles_.size() == kMostParticles) continue;
+        const float angle = glm::radians(drawFrom(recipe_.angle));
+        particles_.push_back({
+            .emittedAt = here,
+            .position = {drawFrom(recipe_.x), drawFrom(recipe_.y)},
+            .velocity = Vec2(std::cos(angle), std::sin(angle)) * drawFrom(recipe_.speed),
+            .life = drawFrom(recipe_.life),
+            .size = drawFrom(recipe_.size),
+            .spin = drawFrom(recipe_.spin),
+            .color = randomOf(recipe_.colors),
+        });
+    }
+    elapsed_ += kStep;
+    if (recipe_.duration >= 0 && reached(elapsed_, recipe_.duration)) stop();
+}
+
+void ParticleSystem::animate() {
+    if (emitting_) emit();
+    for (Particle& particle : particles_) {
+        particle.velocity += recipe_.gravity * kDt;
+        particle.position += particle.velocity * kDt;
+        particle.age += kDt;
+    }
+    const auto died = std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.life; });
+    if (removeWhenFinished_ && died > 0 && particles_.empty() && !emitting_) removeFromParent();
+}
+
+void ParticleSystem::draw(Renderer& renderer, const Transform& transform, Tint tint) {
+    if (particles_.empty() || recipe_.texture->size().x == 0) return;
+    const Vec2 shape = recipe_.texture->size() / recipe_.texture->size().x;
+    const Vec2 here = toScreen({0, 0});
+    for (const Particle& particle : particles_) {
+        const float spent = particle.age / particle.life;
+        const float size = particle.size * std::lerp(1.F, recipe_.endScale, spent);
+        Transform placed = transform * placement(particle.position, particle.spin * particle.age);
+        placed[2] += glm::vec3(particle.emittedAt - here, 0);
+        renderer.draw(recipe_.texture, placed,
+                      {.box = Rect::around({0, 0}, shape * size),
+                       .tint = tint * particle.color * Tint(1, 1, 1, std::lerp(1.F, recipe_.endAlpha, spent)),
+                       .blend = recipe_.blend});
+    }
+}
+
+} // namespace kelmorath

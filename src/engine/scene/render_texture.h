@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/files/image.h"
+#include "engine/scene/sprite.h"
+
+namespace kelmorath {
+
+/// A sprite whose picture is painted by drawing nodes into it. It starts transparent, and keeps what is painted.
+class RenderTexture final : public Sprite {
+public:
+    /// A pixel for each design point.
+    explicit RenderTexture(Vec2 size);
+    ~RenderTexture() override;
+
+    /// Sends all drawing into the texture for as long as it lives. Many stamps under one are a single draw call.
+    class [[nodiscard]] Painting {
+    public:
+        explicit Painting(RenderTexture& canvas);
+        Painting(const Painting&) = delete;
+        ~Painting();
+
+    private:
+        RenderTexture& canvas_;
+    };
+
+    /// Draws a node and its children by its own transform, not its parents'.
+    void paint(Node& node, ColorMask mask = {});
+    void clear(Color color = kTransparent);
+
+    /// The whole picture, upright.
+    Image image();
+    /// A block, from its lower left pixel.
+    Image read(glm::ivec2 corner, glm::ivec2 size);
+
+private:
+    Renderer::Target target_;
+    std::shared_ptr<Texture> surface_;
+    int paintings_ = 0;
+};
+
+/// Draws a node, by its own transform, into a window-sized PNG without alpha in the writable folder.
+/// False, with a log line, if the file cannot be written.
+bool saveScreenshot(Node& node, const std::string& fileName);
+
+} // namespace kelmorath

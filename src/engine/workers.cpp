@@ -1,0 +1,28 @@
+#include "engine/workers.h"
+
+namespace kelmorath {
+
+Workers::Workers() {
+    constexpr int kThreads = 3;
+    for (int i = 0; i < kThreads; ++i) threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+}
+
+void Workers::push(std::function<void()> job) {
+    const std::scoped_lock lock(mutex_);
+    jobs_.push_back(std::move(job));
+    wake_.notify_one();
+}
+
+void Workers::work(const std::stop_token& stop) {
+    while (true) {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, stop, [this] { return !jobs_.empty(); });
+        if (stop.stop_requested()) return;
+        const auto job = std::move(jobs_.front());
+        jobs_.pop_front();
+        lock.unlock();
+        job();
+    }
+}
+
+} // namespace kelmorath
