@@ -1,0 +1,80 @@
+#include "app/scenes.h"
+
+// Navigation
+#include "navigation/introduction_screen.h"
+#include "navigation/language_selection.h"
+#include "navigation/level_screen.h"
+#include "navigation/loading_scene.h"
+#include "navigation/main_screen.h"
+#include "navigation/phase_lists.h"
+#include "navigation/spin_winning.h"
+#include "navigation/splash_screen.h"
+#include "navigation/write_review.h"
+
+// Stories and dialogues
+
+// Baby care
+
+// Little helper
+
+// Beach
+
+// Ball games
+
+// Dad's office
+
+// Kid's fun
+
+// Movie outing
+
+// Car race
+
+namespace kelmorath {
+namespace {
+
+constexpr SceneEntry kScenes[] = {
+    // Navigation
+    {SceneId::SplashScreen, "SplashScreen", createScene<SplashScreen>},
+    {SceneId::MainScreen, "MainScreen", createScene<MainScreen>},
+    {SceneId::LevelScreen, "LevelScreen", createScene<LevelScreen>},
+    {SceneId::IntroductionScreen, "IntroductionScreen", createScene<IntroductionScreen>},
+    {SceneId::WriteReview, "WriteReview", createScene<WriteReview>},
+    {SceneId::LanguageSelection, "LanguageSelection", createScene<LanguageSelection>},
+    {SceneId::LoadingScene, "LoadingScene", createScene<LoadingScene>},
+    {SceneId::SpinWinning, "SpinWinning", createScene<SpinWinning>},
+    {SceneId::LevelScreen1, "LevelScreen1", createScene<LevelScreen1>},
+    {SceneId::LevelScreen2, "LevelScreen2", createScene<LevelScreen2>},
+    {SceneId::LevelScreen4, "LevelScreen4", createScene<LevelScreen4>},
+    {SceneId::LevelScreen6, "LevelScreen6", createScene<LevelScreen6>},
+    {SceneId::LevelScreen7, "LevelScreen7", createScene<LevelScreen7>},
+    {SceneId::LevelScreen8, "LevelScreen8", createScene<LevelScreen8>},
+    {SceneId::LevelScreen9, "LevelScreen9", createScene<LevelScreen9>},
+    {SceneId::LevelScreen10, "LevelScreen10", createScene<LevelScreen10>},
+    {SceneId::LevelScreen_MiniGame, "LevelScreen_MiniGame", createScene<LevelScreen_MiniGame>},
+
+    // Stories and dialogues
+
+    // Baby care
+
+    // Little helper
+
+    // Beach
+
+    // Ball games
+
+    // Dad's office
+
+    // Kid's fun
+
+    // Movie outing
+
+    // Car race
+};
+
+} // namespace
+
+std::span<const SceneEntry> allScenes() {
+    return kScenes;
+}
+
+} // namespace kelmorath

@@ -1,0 +1,110 @@
+#include "minigames/physics/shape_cache.h"
+
+#include "engine/files/assets.h"
+#include "engine/files/plist.h"
+#include "engine/log.h"
+
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_polygon_shape.h>
+
+#include <algorithm>
+
+namespace kelmorath::gbox2d {
+namespace {
+
+b2Vec2 metres(const Plist& point, float ratio) {
+    return {point.point().x / ratio, point.point().y / ratio};
+}
+
+/// Box2D asserts unless three of the vertices stand apart and enclose some area.
+bool enclosesArea(const std::vector<b2Vec2>& vertices) {
+    const auto isTriangle = [](b2Vec2 a, b2Vec2 b, b2Vec2 c) {
+        const float longestSide = std::max({b2Distance(a, b), b2Distance(b, c), b2Distance(c, a)});
+        return b2Cross(b - a, c - a) > longestSide * 2 * b2_linearSlop;
+    };
+    for (const b2Vec2 a : vertices) {
+        for (const b2Vec2 b : vertices) {
+            if (std::ranges::any_of(vertices, [&](b2Vec2 c) { return isTriangle(a, b, c); })) return true;
+        }
+    }
+    return false;
+}
+
+std::unique_ptr<b2Shape> polygonOf(const Plist& points, float ratio) {
+    std::vector<b2Vec2> vertices;
+    for (const Plist& point : points.items) vertices.push_back(metres(point, ratio));
+    if (vertices.size() > b2_maxPolygonVertices || !enclosesArea(vertices)) return nullptr;
+    auto polygon = std::make_unique<b2PolygonShape>();
+    polygon->Set(vertices.data(), static_cast<int32>(vertices.size()));
+    return polygon;
+}
+
+std::unique_ptr<b2Shape> circleOf(const Plist& values, float ratio) {
+    auto circle = std::make_unique<b2CircleShape>();
+    circle->m_radius = values["radius"].number() / ratio;
+    circle->m_p = metres(values["position"], ratio);
+    return circle->m_radius > 0 ? std::move(circle) : nullptr;
+}
+
+FixtureDef fixtureOf(const Plist& values, std::unique_ptr<b2Shape> shape) {
+    FixtureDef record{.shape = std::move(shape), .callbackNumber = values["id"].integer()};
+    if (values["id"]) record.id = std::make_unique<std::string>(values["id"].text);
+
+    b2FixtureDef& fixture = record.fixture;
+    fixture.shape = record.shape.get();
+    fixture.userData.pointer = reinterpret_cast<std::uintptr_t>(record.id.get());
+    fixture.friction = values["friction"].number();
+    fixture.density = values["density"].number();
+    fixture.restitution = values["restitution"].number();
+    fixture.isSensor = values["isSensor"].integer() != 0;
+    fixture.filter.categoryBits = static_cast<uint16>(values["filter_categoryBits"].integer());
+    fixture.filter.maskBits = static_cast<uint16>(values["filter_maskBits"].integer());
+    fixture.filter.groupIndex = static_cast<int16>(values["filter_groupIndex"].integer());
+    return record;
+}
+
+BodyDef bodyOf(const Plist& entry, float ratio, const std::string& file) {
+    BodyDef body{.anchorPoint = entry["anchorpoint"].point()};
+    for (const Plist& values : entry["fixtures"].items) {
+        const auto append = [&](std::unique_ptr<b2Shape> shape) {
+            if (!shape) return logLine(R"("{}": skipping an impossible shape of "{}")", file, entry.key);
+            body.fixtures.push_back(fixtureOf(values, std::move(shape)));
+        };
+        if (values["fixture_type"].text == "CIRCLE") {
+            append(circleOf(values["circle"], ratio));
+        } else if (values["fixture_type"].text == "POLYGON") {
+            for (const Plist& points : values["polygons"].items) append(polygonOf(points, ratio));
+        }
+    }
+    return body;
+}
+
+} // namespace
+
+GB2ShapeCache& GB2ShapeCache::getInstance() {
+    static GB2ShapeCache instance;
+    return instance;
+}
+
+void GB2ShapeCache::addShapesWithFile(const std::string& plist) {
+    const Plist file = Plist::load(plist);
+    const float ratio = file["metadata"]["ptm_ratio"].number();
+    if (ratio <= 0) return assets().reportMissing(plist, "not a shape file");
+    ratio_ = ratio;
+    for (const Plist& entry : file["bodies"].items) {
+        if (!entry["fixtures"].items.empty()) shapes_[entry.key] = bodyOf(entry, ratio, plist);
+    }
+}
+
+const BodyDef* GB2ShapeCache::find(const std::string& name) const {
+    const auto found = shapes_.find(name);
+    return found == shapes_.end() ? nullptr : &found->second;
+}
+
+void GB2ShapeCache::addFixturesToBody(b2Body* body, const std::string& name) const {
+    const BodyDef* definition = find(name);
+    if (!definition) return;
+    for (const FixtureDef& record : definition->fixtures) body->CreateFixture(&record.fixture);
+}
+
+} // namespace kelmorath::gbox2d

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/skeleton/skeleton.h"
+
+namespace kelmorath {
+
+/// An unknown slot changes nothing.
+void HideSlot(Skeleton* skeleton, std::string_view slot);
+void ShowSlot(Skeleton* skeleton, std::string_view slot);
+/// Every slot whose name holds `part`.
+void HideSlotSubStr(Skeleton* skeleton, std::string_view part);
+void ShowSlotSubStr(Skeleton* skeleton, std::string_view part);
+
+/// 0 for an unknown name.
+Seconds GetAnimationDuration(const Skeleton* skeleton, std::string_view name);
+/// Whether track 0 is playing it.
+bool CompareRunningAnimation(const Skeleton* skeleton, std::string_view name);
+/// One of the animations with "tap" in their name, in any case, or "NOTFOUND". The skeleton keeps its number.
+std::string GetRandomTapAnimation(Skeleton* skeleton);
+
+void PrintAllAnimation(const Skeleton* skeleton);
+void PrintAllSlots(Skeleton* skeleton);
+void PrintAllBones(Skeleton* skeleton);
+void PrintAllBonesPosition(Skeleton* skeleton);
+
+} // namespace kelmorath

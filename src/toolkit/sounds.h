@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/audio/audio.h"
+
+namespace kelmorath {
+
+// The main screen's two switches. They are not stored.
+inline bool isPlayBackground = true;
+inline bool isPlayVocal = true;
+
+/// The voice line last started anywhere in the game.
+inline EffectId TagVocal = 0;
+/// A scene's long or looping effect.
+inline EffectId TagSFX = 0;
+
+/// Stops the effect that `slot` holds, plays the clip and keeps its id there.
+void playInPlaceOf(EffectId& slot, const std::string& clip, Loop loop = Loop::No);
+
+/// Gives music and effects full volume or none, as the two switches stand.
+void applySoundSwitches();
+
+void TapSound();
+void TapButtonSound();
+void PopupOpenSound();
+void PopupCloseSound();
+void PutSound();
+void ToolEntrySound();
+void PlaySparkle();
+
+} // namespace kelmorath

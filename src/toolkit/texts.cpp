@@ -1,0 +1,36 @@
+#include "toolkit/texts.h"
+
+#include "engine/files/assets.h"
+#include "engine/files/plist.h"
+#include "engine/files/store.h"
+
+#include <fmt/printf.h>
+
+namespace kelmorath {
+
+std::string QevMultiLanguageString(const std::string& key) {
+    const std::string file = "MultiLanguage.plist";
+    LanguageID = kGameLanguage;
+    const Plist texts = Plist::load(file);
+    const Plist& text = texts[key].at(kGameLanguage);
+    if (!text) assets().reportMissing(file + ": " + key, "no such text");
+    return text.text;
+}
+
+std::string getFormatedString(const std::string& format, int number) {
+    return fmt::sprintf(format, number);
+}
+
+void IncrementItem(const std::string& key) {
+    store().set(key, GetValueForKey(key) + 1);
+}
+
+void DecrementItem(const std::string& key) {
+    store().set(key, GetValueForKey(key) - 1);
+}
+
+int GetValueForKey(const std::string& key) {
+    return store().getInt(key);
+}
+
+} // namespace kelmorath

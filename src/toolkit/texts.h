@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace kelmorath {
+
+/// The language that the game's texts are shown in, as an index into "MultiLanguage.plist".
+inline constexpr int kGameLanguage = 10;
+inline int LanguageID = kGameLanguage;
+
+/// The key's text, which also puts `LanguageID` back to the game's own. A missing one is reported and reads as "".
+std::string QevMultiLanguageString(const std::string& key);
+
+/// A printf format with one number, such as "Thumb_%d.png".
+std::string getFormatedString(const std::string& format, int number);
+
+// Counters in the store.
+void IncrementItem(const std::string& key);
+void DecrementItem(const std::string& key);
+int GetValueForKey(const std::string& key);
+
+} // namespace kelmorath
