@@ -1,0 +1,48 @@
+#pragma once
+
+#include "driver/driver.h"
+
+#include <random>
+
+namespace kelmorath {
+
+class Node;
+
+/// Plays at random, as an excited child would. All it does goes through the driver's protocol and is printed first, so
+/// the output of a run that fails, or crashes, is a script that repeats it.
+class ExcitedChild {
+public:
+    ExcitedChild(Driver& driver, std::uint32_t seed);
+
+    /// Plays in one scene and those that it leads to, and opens it again whenever that is back in the menus.
+    void playIn(const std::string& scene, Seconds duration);
+    /// Plays on from wherever the game is.
+    void roam(Seconds duration);
+    /// Touches what can be seen, ways out first, until another menu has opened. False if none does.
+    bool getOut();
+
+    /// The assets that were reported missing.
+    const std::vector<std::string>& missing() const { return missing_; }
+
+private:
+    void command(const std::string& line);
+    void open(const std::string& scene);
+    void doSomething();
+    void dragAbout();
+    void useTwoFingers();
+    void pressHome();
+    bool answerPopup(int percentYes);
+    void tap(Vec2 point);
+    void pause(Seconds longest);
+
+    int below(int count) { return static_cast<int>(chance_() % count); }
+    Vec2 pointOn(const Node& node);
+    Vec2 somewhere();
+
+    Driver& driver_;
+    std::mt19937 chance_;
+    int menusOpened_ = 0;
+    std::vector<std::string> missing_;
+};
+
+} // namespace kelmorath

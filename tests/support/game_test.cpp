@@ -1,0 +1,118 @@
+#include "support/game_test.h"
+
+#include "navigation/exit_popup.h"
+#include "toolkit/effects.h"
+
+#include <algorithm>
+
+void glm::PrintTo(const vec2& point, std::ostream* out) {
+    *out << '(' << point.x << ", " << point.y << ')';
+}
+
+namespace kelmorath {
+namespace {
+
+void collect(Node& node, std::vector<Node*>& into) {
+    into.push_back(&node);
+    for (Node* child : node.children()) collect(*child, into);
+}
+
+} // namespace
+
+void PrintTo(const Color& color, std::ostream* out) {
+    *out << "rgba(" << +color.r << ", " << +color.g << ", " << +color.b << ", " << +color.a << ')';
+}
+
+std::vector<Node*> allNodes() {
+    std::vector<Node*> nodes;
+    if (Scene* scene = director().runningScene()) collect(*scene, nodes);
+    return nodes;
+}
+
+std::vector<Sprite*> sprites(const std::string& picture) {
+    std::vector<Sprite*> found = findAll<Sprite>();
+    std::erase_if(found, [&](const Sprite* each) { return each->picture() != picture; });
+    return found;
+}
+
+Sprite& sprite(const std::string& picture) {
+    const auto found = sprites(picture);
+    if (found.empty()) throw std::runtime_error("no sprite shows " + picture);
+    return *found.front();
+}
+
+Label* findLabel(const std::string& text) {
+    const auto labels = findAll<Label>();
+    const auto found = std::ranges::find(labels, text, &Label::text);
+    return found == labels.end() ? nullptr : *found;
+}
+
+bool canBeSeen(const Node& node) {
+    return node.isShown() && node.opacity() > 0 && node.screenBox().intersects({{0, 0}, windowSize()});
+}
+
+bool isOnShow(const std::string& picture) {
+    return std::ranges::any_of(sprites(picture), [](const Sprite* each) { return canBeSeen(*each); });
+}
+
+bool GameTest::waitUntil(const std::function<bool()>& condition, Seconds limit) {
+    for (Seconds waited = 0; !condition(); waited += kStep) {
+        if (reached(waited, limit)) return false;
+        step();
+    }
+    return true;
+}
+
+testing::AssertionResult GameTest::waitForScene(const std::string& name, Seconds limit) {
+    if (waitUntil([&] { return sceneName() == name && !director().isFading(); }, limit)) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "waited " << limit << " s for " << name << ", and am in " << sceneName();
+}
+
+void GameTest::openExitPopup() {
+    tap({54, 704});
+    if (!waitUntil([] { return find<ExitPopup>() != nullptr; }, 1)) throw std::runtime_error("no exit popup opened");
+    step();
+}
+
+void GameTest::answerExitPopup(const std::string& answer) {
+    const Label* title = findLabel(answer);
+    if (!title || !canBeSeen(*title)) throw std::runtime_error("no button says " + answer);
+    tapOn(*title->parent());
+    if (!waitUntil([] { return !find<ExitPopup>(); }, 1)) throw std::runtime_error("the exit popup stayed up");
+}
+
+void GameTest::leaveByHome() {
+    openExitPopup();
+    answerExitPopup("Yes");
+}
+
+bool GameTest::homePulses() const {
+    return std::ranges::any_of(sprites("Level.png"), [](const Sprite* home) { return home->runsAction(kPulseTag); });
+}
+
+std::vector<std::string> GameTest::namesOf(const std::string& kind) const {
+    std::vector<std::string> names;
+    for (const Event& event : events) {
+        if (event.kind == kind) names.push_back(event.name);
+    }
+    return names;
+}
+
+std::vector<Seconds> GameTest::timesOf(const std::string& kind, const std::string& name) const {
+    std::vector<Seconds> times;
+    for (const Event& event : events) {
+        if (event.kind == kind && event.name == name) times.push_back(event.time);
+    }
+    return times;
+}
+
+void GameTest::forgetEvents() {
+    for (const std::string& name : namesOf("missing")) {
+        if (!mayBeMissing.contains(name)) ADD_FAILURE() << "missing asset: " << name;
+    }
+    events.clear();
+}
+
+} // namespace kelmorath

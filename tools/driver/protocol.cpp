@@ -1,0 +1,230 @@
+#include "driver/protocol.h"
+
+#include "app/scenes.h"
+#include "engine/input/input.h"
+#include "engine/scene/director.h"
+#include "engine/scene/label.h"
+#include "engine/scene/sprite.h"
+#include "engine/skeleton/skeleton.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <ostream>
+#include <sstream>
+#include <utility>
+
+namespace kelmorath {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+/// The words of a command. All are read, and `end` called, before anything is done.
+class Arguments {
+public:
+    explicit Arguments(const std::string& line) : words_(line) {}
+
+    bool more() { return !(words_ >> std::ws).eof(); }
+
+    void end() {
+        if (more()) throw std::invalid_argument("too many arguments");
+    }
+
+    std::string word() {
+        std::string next;
+        if (!(words_ >> next)) throw std::invalid_argument("an argument is missing");
+        return next;
+    }
+
+    /// Blanks and all.
+    std::string rest() {
+        std::string text = word();
+        std::string tail;
+        std::getline(words_, tail);
+        return text + tail.substr(0, tail.find_last_not_of(" \t\r") + 1);
+    }
+
+    template <class T>
+    static T parse(std::string_view text) {
+        constexpr double kLargest = 1e6;
+        T value{};
+        const auto [stop, error] = std::from_chars(text.begin(), text.end(), value);
+        if (error != std::errc() || stop != text.end() || !(std::abs(static_cast<double>(value)) <= kLargest)) {
+            throw std::invalid_argument("not a number in range: " + std::string(text));
+        }
+        return value;
+    }
+
+    double number() { return parse<double>(word()); }
+
+    Vec2 point() {
+        const double x = number();
+        return {x, number()};
+    }
+
+    template <class T>
+    T last(T value) {
+        end();
+        return value;
+    }
+
+private:
+    std::istringstream words_;
+};
+
+double rounded(double value) {
+    return std::round(value * 1e4) / 1e4;
+}
+
+void describe(Node& node, int depth, Json& into) {
+    const Rect box = node.screenBox();
+    Json entry = {
+        {"class", node.className()},
+        {"depth", depth},
+        {"tag", node.tag()},
+        {"z", node.z()},
+        {"x", rounded(node.x())},
+        {"y", rounded(node.y())},
+        {"scale_x", rounded(node.scale().x)},
+        {"scale_y", rounded(node.scale().y)},
+        {"rotation", rounded(node.rotation())},
+        {"opacity", node.opacity()},
+        {"visible", node.isShown()},
+        {"box", {rounded(box.left()), rounded(box.bottom()), rounded(box.right()), rounded(box.top())}},
+    };
+    if (auto* sprite = dynamic_cast<Sprite*>(&node); sprite && !sprite->picture().empty()) {
+        entry["picture"] = sprite->picture();
+    } else if (auto* label = dynamic_cast<Label*>(&node)) {
+        entry["text"] = label->text();
+    } else if (auto* skeleton = dynamic_cast<Skeleton*>(&node); skeleton && !skeleton->animation().empty()) {
+        entry["animation"] = skeleton->animation();
+    }
+    into.push_back(std::move(entry));
+    for (Node* child : node.children()) describe(*child, depth + 1, into);
+}
+
+Json describe(const Driver::Event& event) {
+    Json line = {{"t", rounded(event.time)}, {"event", event.kind}, {"name", event.name}};
+    if (event.kind == "effect" || event.kind == "music") line["loop"] = event.loop;
+    if (event.kind == "store") std::visit([&](const auto& value) { line["value"] = value; }, event.value);
+    if (event.argument) line["argument"] = *event.argument;
+    return line;
+}
+
+Json describe(Driver::Stats stats) {
+    std::vector<double>& times = stats.frameMilliseconds;
+    std::ranges::sort(times);
+    const auto percentile = [&](std::size_t p) {
+        return times.empty() ? 0 : rounded(times[(times.size() - 1) * p / 100]);
+    };
+    return {{"frames", times.size()},          {"frame_ms_p50", percentile(50)},
+            {"frame_ms_p99", percentile(99)},  {"draw_calls_max", stats.mostDrawCalls},
+            {"live_nodes", Node::liveCount()}, {"rss_mb", rounded(residentMegabytes())}};
+}
+
+void open(Driver& driver, Arguments& arguments) {
+    const std::string name = arguments.word();
+    Driver::Globals globals;
+    while (arguments.more()) {
+        const std::string setting = arguments.word();
+        const auto equals = setting.find('=');
+        if (equals == std::string::npos) throw std::invalid_argument("not GLOBAL=INT: " + setting);
+        globals[setting.substr(0, equals)] = Arguments::parse<int>(setting.substr(equals + 1));
+    }
+    driver.open(name, globals);
+}
+
+void touch(Driver& driver, void (Driver::*event)(Vec2, int), Arguments& arguments) {
+    const Vec2 point = arguments.point();
+    (driver.*event)(point, arguments.last(arguments.more() ? Arguments::parse<int>(arguments.word()) : 0));
+}
+
+void drag(Driver& driver, Arguments& arguments) {
+    std::vector<Vec2> path;
+    while (arguments.more()) path.push_back(arguments.point());
+    driver.drag(path);
+}
+
+void wait(Driver& driver, Arguments& arguments) {
+    const Seconds duration = arguments.last(arguments.number());
+    if (duration < 0) throw std::invalid_argument("time does not run backwards");
+    driver.wait(duration);
+}
+
+Json sceneNames() {
+    Json names = Json::array();
+    for (const SceneEntry& entry : allScenes()) names.push_back(entry.name);
+    return names;
+}
+
+Json nodes() {
+    Json list = Json::array();
+    if (Scene* scene = director().runningScene()) describe(*scene, 0, list);
+    return list;
+}
+
+/// Returns what the command adds to its closing line.
+Json carryOut(Driver& driver, const std::string& command, Arguments& arguments) {
+    const std::map<std::string_view, std::function<void()>> withArguments = {
+        {"open", [&] { open(driver, arguments); }},
+        {"wait", [&] { wait(driver, arguments); }},
+        {"down", [&] { touch(driver, &Driver::down, arguments); }},
+        {"move", [&] { touch(driver, &Driver::move, arguments); }},
+        {"up", [&] { touch(driver, &Driver::up, arguments); }},
+        {"tap", [&] { driver.tap(arguments.last(arguments.point())); }},
+        {"drag", [&] { drag(driver, arguments); }},
+        {"tilt", [&] { driver.tilt(static_cast<float>(arguments.last(arguments.number()))); }},
+        {"shot", [&] { driver.shot(arguments.rest()); }},
+    };
+    Json added = Json::object();
+    const std::map<std::string_view, std::function<void()>> bare = {
+        {"back", [&] { driver.back(); }},
+        {"background", [&] { driver.background(); }},
+        {"foreground", [&] { driver.foreground(); }},
+        {"multitouch", [] { input().setMultiTouch(true); }},
+        {"draw", [&] { driver.draw(); }},
+        {"scenes", [&] { added["scenes"] = sceneNames(); }},
+        {"nodes", [&] { added["nodes"] = nodes(); }},
+        {"stats", [&] { added = describe(driver.takeStats()); }},
+    };
+
+    if (const auto found = withArguments.find(command); found != withArguments.end()) {
+        found->second();
+    } else if (bare.contains(command)) {
+        arguments.end();
+        bare.at(command)();
+    } else {
+        throw std::invalid_argument("no such command");
+    }
+    return added;
+}
+
+void print(std::ostream& answers, const Json& line) {
+    answers << line.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+}
+
+} // namespace
+
+bool execute(Driver& driver, const std::string& line, std::ostream& answers) {
+    Arguments arguments(line);
+    if (!arguments.more()) return true;
+    const std::string command = arguments.word();
+    if (command.starts_with('#')) return true;
+
+    Json added;
+    try {
+        added = carryOut(driver, command, arguments);
+    } catch (const std::invalid_argument& error) {
+        added = {{"error", error.what()}};
+    }
+    for (const Driver::Event& event : std::exchange(driver.events, {})) print(answers, describe(event));
+    Json closing = {{"done", command}, {"t", rounded(driver.time())}, {"scene", driver.sceneName()}};
+    closing.update(added);
+    print(answers, closing);
+    answers.flush();
+    return !added.contains("error");
+}
+
+} // namespace kelmorath
