@@ -1,0 +1,43 @@
+#include "engine/log.h"
+#include "host/desktop/player.h"
+#include "host/pack.h"
+
+#include <CLI/CLI.hpp>
+
+namespace {
+
+std::filesystem::path userDataFolder() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    if (xdg && *xdg == '/') return std::filesystem::path(xdg) / "kelmorath";
+    return std::filesystem::path(home ? home : ".") / ".local/share/kelmorath";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    using namespace kelmorath;
+
+    std::string assets = builtPack();
+    std::string data = userDataFolder();
+    bool fullscreen = false;
+    CLI::App command("Kelmorath, a story game about a father and his son.", "kelmorath");
+    command.footer("The mouse or a touch screen is the finger, Escape the back key, Left and Right the tilt.");
+    command.add_option("--assets", assets, "An asset pack: its folder Qev, or the one that holds it")->type_name("DIR");
+    command.add_option("--data", data, "Where settings and pictures are saved")
+        ->type_name("DIR")
+        ->capture_default_str();
+    command.add_flag("--fullscreen", fullscreen, "Fill the screen");
+    command.failure_message([](const CLI::App*, const CLI::Error& error) {
+        return fmt::format("kelmorath: {} (try --help)\n", error.what());
+    });
+    CLI11_PARSE(command, argc, argv);
+
+    try {
+        mountPack(assets);
+        Player(data, fullscreen).run();
+    } catch (const std::runtime_error& error) {
+        logLine("{}", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,118 @@
+// The load hook, and the natives with which GameSurfaceView drives the engine (docs/java.md).
+
+#include "app/game_app.h"
+#include "engine/engine.h"
+#include "engine/files/assets.h"
+#include "engine/input/input.h"
+#include "engine/log.h"
+#include "engine/scene/director.h"
+#include "host/jni/java_host.h"
+#include "java_names.h"
+
+#include <array>
+#include <atomic>
+#include <cmath>
+#include <thread>
+
+using namespace kelmorath;
+
+namespace {
+
+struct Session {
+    Session(JavaVM* vm, const std::string& writableFolder, Vec2 pixels)
+        : host(vm, writableFolder), engine(host, {.windowPixels = pixels}) {}
+
+    JavaHost host;
+    Engine engine;
+};
+
+JavaVM* theVm = nullptr;
+std::unique_ptr<Application> theApp;
+/// Not destroyed at exit: the frame loop may still be running then, or its GL context be gone.
+Session* session = nullptr;
+std::atomic<std::thread::id> frameLoop;
+
+Vec2 pixelsOf(jint width, jint height) {
+    return {std::max(width, 1), std::max(height, 1)};
+}
+
+bool onFrameLoop() {
+    return frameLoop == std::this_thread::get_id();
+}
+
+/// No frame follows a pause, so on the frame loop itself the job must not wait for one.
+void runSoon(std::function<void()> job) {
+    postToFrameLoop(std::move(job));
+    if (onFrameLoop()) runPostedJobs();
+}
+
+} // namespace
+
+extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
+    logLine("main: library loaded");
+    theVm = vm;
+    theApp = std::make_unique<GameApp>();
+    return JNI_VERSION_1_6;
+}
+
+// ---- On the frame loop: the thread whose GL context is current
+
+SURFACE_NATIVE(void, nativeSurfaceCreated)(JNIEnv* env, jobject, jint width, jint height, jstring writableFolder) {
+    // A second surface means that the first one's pictures were lost with it: the game starts again from its splash.
+    const std::filesystem::path mounted = session ? assets().searchPath() : "";
+    delete session;
+    session = new Session(theVm, textOf(env, writableFolder), pixelsOf(width, height));
+    frameLoop = std::this_thread::get_id();
+    assets().setSearchPath(mounted);
+    runPostedJobs();
+    theApp->launch();
+}
+
+SURFACE_NATIVE(void, nativeSurfaceChanged)(JNIEnv*, jobject, jint width, jint height) {
+    runSoon([=] { director().setWindowPixels(pixelsOf(width, height)); });
+}
+
+SURFACE_NATIVE(void, nativeFrame)(JNIEnv*, jobject, jdouble elapsed) {
+    if (onFrameLoop()) session->engine.frame(elapsed > 0 ? elapsed : 0);
+}
+
+// ---- On any thread
+
+SURFACE_NATIVE(jintArray, nativeSurfaceFormat)(JNIEnv* env, jobject) {
+    const auto [red, green, blue, alpha, depth, stencil, samples] = theApp->surfaceFormat();
+    const std::array<jint, 7> bits{red, green, blue, alpha, depth, stencil, samples};
+    jintArray array = env->NewIntArray(bits.size());
+    if (array) env->SetIntArrayRegion(array, 0, bits.size(), bits.data());
+    return array;
+}
+
+SURFACE_NATIVE(void, nativeTouch)(JNIEnv* env, jobject, jint phase, jintArray ids, jfloatArray pixels) {
+    if (phase < 0 || phase > static_cast<int>(TouchPhase::Cancelled)) return;
+    postToFrameLoop([phase, ids = numbersOf(env, ids), pixels = numbersOf(env, pixels)] {
+        std::vector<Input::Finger> fingers;
+        for (std::size_t i = 0; i < std::min(ids.size(), pixels.size() / 2); ++i) {
+            const Vec2 pixel{pixels[2 * i], pixels[2 * i + 1]};
+            if (std::isfinite(pixel.x + pixel.y)) fingers.push_back({ids[i], director().toDesignPoint(pixel)});
+        }
+        input().touch(static_cast<TouchPhase>(phase), fingers);
+    });
+}
+
+SURFACE_NATIVE(void, nativeKey)(JNIEnv*, jobject, jint code) {
+    postToFrameLoop([=] { input().keyReleased(static_cast<Key>(code)); });
+}
+
+SURFACE_NATIVE(void, nativeTilt)(JNIEnv*, jobject, jfloat x, jfloat y) {
+    if (std::isfinite(x + y)) postToFrameLoop([=] { input().setTilt({x, y}); });
+}
+
+SURFACE_NATIVE(void, nativePause)(JNIEnv*, jobject) {
+    runSoon([] {
+        input().releaseAll();
+        theApp->enterBackground();
+    });
+}
+
+SURFACE_NATIVE(void, nativeResume)(JNIEnv*, jobject) {
+    runSoon([] { theApp->enterForeground(); });
+}
