@@ -1,0 +1,30 @@
+#include "support/game_test.h"
+#include "toolkit/layout.h"
+
+namespace kelmorath {
+namespace {
+
+TEST(Launch, ClassifiesTheWindowButAlwaysTakesTheWideLayout) {
+    const struct {
+        glm::ivec2 window;
+        Vec2 screenSize, design;
+        bool large;
+    } cases[] = {
+        {{1280, 720}, {1024, 768}, {1024, 768}, false},
+        {{500, 500}, {1024, 768}, {768, 1024}, false},
+        {{320, 568}, {320, 480}, {768, 1024}, false},
+        {{1334, 750}, {480, 320}, {1024, 768}, true},
+    };
+    for (const auto& each : cases) {
+        const Driver game({.window = each.window});
+        EXPECT_EQ(My_ScreenSize, each.screenSize);
+        EXPECT_EQ(windowSize(), each.design);
+        EXPECT_EQ(isIphone6, each.large);
+        EXPECT_EQ(GlobalSizeX, each.window.x);
+        EXPECT_EQ(std::tuple(isIphone5, I5_Width, designFactors()), std::tuple(true, 120, Vec2(1, 1)));
+        EXPECT_EQ(game.sceneName(), "SplashScreen");
+    }
+}
+
+} // namespace
+} // namespace kelmorath

@@ -1,0 +1,92 @@
+#include "support/stage_test.h"
+
+#include <cmath>
+
+namespace kelmorath {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* kLine = "Baby is born.mp3";
+constexpr const char* kClick = "Other button.mp3";
+
+struct Sound : StageTest {
+    /// The energy of what the mixer puts out over that time.
+    double listen(Seconds duration) {
+        double energy = 0;
+        for (Seconds heard = 0; !reached(heard, duration); heard += kStep) {
+            step();
+            for (const float sample : audio().lastMix()) energy += sample * sample;
+        }
+        return energy;
+    }
+
+    /// After the few samples in which the mixer fades a sound out.
+    bool isSilent() {
+        listen(0.05);
+        return listen(0.3) < 1e-6;
+    }
+};
+
+TEST_F(Sound, AClipSoundsForItsLengthAndSeveralTimesAtOnce) {
+    audio().setEffectsVolume(0.25);
+    const EffectId first = audio().playEffect(kLine);
+    const double once = listen(3);
+    EXPECT_GT(once, 1);
+    EXPECT_TRUE(isSilent());
+
+    const EffectId second = audio().playEffect(kLine);
+    EXPECT_GT(second, first);
+    audio().playEffect(kLine);
+    audio().stopEffect(first);
+    audio().stopEffect(0);
+    EXPECT_NEAR(listen(3) / once, 4, 0.1);
+    EXPECT_THAT(namesOf("effect_stop"), IsEmpty());
+}
+
+TEST_F(Sound, ALoopGoesOnAcrossScenesUntilItIsStopped) {
+    const EffectId loop = audio().playEffect(kClick, Loop::Yes);
+    director().runScene(Scene::showing<Layer>());
+    wait(5);
+    EXPECT_FALSE(isSilent());
+    audio().stopEffect(loop);
+    EXPECT_TRUE(isSilent());
+    EXPECT_THAT(namesOf("effect_stop"), ElementsAre(kClick));
+}
+
+TEST_F(Sound, PauseHoldsOnlyTheEffectsThenPlaying) {
+    audio().playEffect(kLine);
+    wait(0.2);
+    audio().pauseAllEffects();
+    EXPECT_TRUE(isSilent());
+    audio().playEffect(kClick);
+    EXPECT_GT(listen(3), 0.1);
+    EXPECT_THAT(audio().activeEffects(), ElementsAre(kLine));
+    audio().resumeAllEffects();
+    EXPECT_GT(listen(0.3), 1);
+
+    audio().pauseAllEffects();
+    audio().stopAllEffects();
+    audio().resumeAllEffects();
+    EXPECT_TRUE(isSilent());
+}
+
+TEST_F(Sound, TheTwoVolumesApplyToPlayingAndLaterSounds) {
+    audio().playMusic("MAIN SCREEN MUSIC.mp3");
+    audio().setEffectsVolume(0);
+    audio().playEffect(kClick, Loop::Yes);
+    EXPECT_FALSE(isSilent());
+    audio().setMusicVolume(0);
+    EXPECT_TRUE(isSilent());
+    audio().setEffectsVolume(1);
+    EXPECT_FALSE(isSilent());
+}
+
+TEST_F(Sound, TheEmptyNameIsSilenceAndNoMissingAsset) {
+    EXPECT_NE(audio().playEffect(""), 0);
+    EXPECT_THAT(events, IsEmpty());
+}
+
+} // namespace
+} // namespace kelmorath

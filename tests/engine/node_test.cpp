@@ -1,0 +1,94 @@
+#include "engine/scene/particle_system.h"
+#include "support/stage_test.h"
+
+namespace kelmorath {
+namespace {
+
+using Nodes = StageTest;
+
+void expectBox(const Rect& box, Vec2 origin, Vec2 size) {
+    EXPECT_LT(glm::distance(box.origin, origin), 0.01) << testing::PrintToString(box.origin);
+    EXPECT_LT(glm::distance(box.size, size), 0.01) << testing::PrintToString(box.size);
+}
+
+TEST_F(Nodes, ABoxFollowsAnchorScaleAndClockwiseRotation) {
+    Sprite* block = addBlock(stage, kRed, {100, 100}, 0, {40, 20});
+    addBlock(block, kBlue, {500, 500});
+    block->setVisible(false);
+    expectBox(block->boundingBox(), {80, 90}, {40, 20});
+    EXPECT_TRUE(block->boundingBox().contains({120, 110}));
+    EXPECT_FALSE(block->boundingBox().contains({120.1, 110}));
+
+    block->setAnchor({0, 0});
+    block->setScale(2, 1);
+    block->setRotation(90);
+    expectBox(block->boundingBox(), {100, 20}, {20, 80});
+}
+
+TEST_F(Nodes, ALayerIsPlacedByItsCornerAndScaledAboutItsCentre) {
+    stage->setScaleX(0.8);
+    Sprite* block = addBlock(stage, kRed, {-60, 708});
+    Sprite* child = addBlock(block, kRed, {0, 0}, 0, {10, 10});
+    expectBox(block->screenBox(), {14.4, 658}, {80, 100});
+    expectBox(child->screenBox(), {10.4, 653}, {8, 10});
+    stage->setPosition({100, 0});
+    EXPECT_NEAR(stage->fromScreen({154.4, 708}).x, -60, 0.01);
+}
+
+TEST_F(Nodes, AtScaleZeroNothingIsHit) {
+    Sprite* block = addBlock(stage, kRed, {100, 100});
+    Sprite* child = addBlock(block, kRed, {0, 0});
+    block->setScale(0);
+    EXPECT_FALSE(block->boundingBox().contains({100, 100}));
+    EXPECT_FALSE(child->boundingBox().contains(block->fromScreen({100, 100})));
+}
+
+TEST_F(Nodes, ARemovedOneLivesToTheEndOfTheStep) {
+    const int before = Node::liveCount();
+    Node* node = stage->add<Node>();
+    const NodeRef<Node> ref = node;
+    node->add<Node>();
+    node->removeFromParent();
+    EXPECT_EQ(ref.get(), nullptr);
+    EXPECT_EQ(Node::liveCount(), before + 2);
+    step();
+    EXPECT_EQ(Node::liveCount(), before);
+}
+
+TEST_F(Nodes, ALabelWrapsAndShrinksFromItsNominalSizeAtEachText) {
+    auto* label = stage->add<Label>(0, "one two", FontName{"arialbd_0.ttf"}, 40);
+    const Vec2 oneLine = label->size();
+    label->setBox({oneLine.x - 1, 3 * oneLine.y});
+    EXPECT_FLOAT_EQ(label->textSize().y, 2 * oneLine.y);
+
+    label->setShrinkToFit(true);
+    label->setText("one two three four five six seven eight nine ten eleven");
+    EXPECT_LT(label->fittedFontSize(), 30);
+    EXPECT_LE(label->textSize().x, label->width());
+    EXPECT_LE(label->textSize().y, label->height());
+    label->setText("one\xE2\x80");
+    EXPECT_EQ(label->fittedFontSize(), 40);
+
+    EXPECT_GT(stage->add<Label>(0, "x", FontName{.name = "No Such Font", .system = true}, 40)->width(), 0);
+}
+
+TEST_F(Nodes, ParticlesStayWhereTheyWereEmittedAndTheSystemEnds) {
+    const auto plist = file("puff.plist", "<plist><dict><key>texture</key><string>" + picture("p.png", {8, 8}, kRed) +
+                                              R"(</string><key>duration</key><real>0.5</real>
+        <key>rate</key><integer>60</integer><key>life</key><array><real>1</real><real>1</real></array>
+        <key>endAlpha</key><real>1</real></dict></plist>)");
+    const NodeRef<ParticleSystem> puff = stage->add<ParticleSystem>(0, plist);
+    puff->setRemoveWhenFinished(true);
+    puff->setPosition({100, 100});
+    wait(0.25);
+    puff->setPosition({300, 100});
+    wait(0.5);
+    EXPECT_EQ(puff->particleCount(), 30);
+    EXPECT_EQ(pixelAt(100, 100), kRed);
+    EXPECT_EQ(pixelAt(300, 100), kRed);
+    wait(0.8);
+    EXPECT_EQ(puff.get(), nullptr);
+}
+
+} // namespace
+} // namespace kelmorath

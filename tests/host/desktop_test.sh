@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Starts the desktop player on the display that it is given, and plays it with a real mouse and keyboard.
+set -euo pipefail
+player=$1
+folder=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$folder"' EXIT
+
+fail() {
+    echo "$1" >&2
+    cat "$folder/log" >&2
+    exit 1
+}
+
+# refuses WORDS COMMAND...: the command fails with one line, which holds the words.
+refuses() {
+    local words=$1
+    shift
+    ! "$@" 2>"$folder/log" || fail "went through: $*"
+    [[ $(wc -l <"$folder/log") == 1 ]] && grep -qF -- "$words" "$folder/log" || fail "no clear line from: $*"
+}
+
+# repeat_until CONDITION ACTION...: a scene takes input only when it is ready, so keep trying.
+repeat_until() {
+    local condition=$1
+    shift
+    for _ in $(seq 400); do
+        eval "$condition" && return
+        "$@"
+        sleep 0.3
+    done
+    fail "never: $condition"
+}
+
+logged() { grep -cF -- "$1" "$folder/log"; }
+
+refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY "$player" --data "$folder"
+refuses "no asset pack" "$player" --assets "$folder"
+refuses "--frobnicate" "$player" --frobnicate
+
+# A browser that only notes its argument.
+printf '#!/bin/sh\necho "$@" >"%s/opened"\n' "$folder" >"$folder/xdg-open"
+chmod +x "$folder/xdg-open"
+env -u WAYLAND_DISPLAY PATH="$folder:$PATH" XDG_DATA_HOME="$folder" "$player" 2>"$folder/log" &
+game=$!
+
+repeat_until '(($(logged mainScreenTrue) == 1))' true
+[[ -f $folder/kelmorath/settings.json ]] || fail "no settings in the data folder"
+
+# At half its size the window still shows the whole game.
+window=$(xdotool search --name Kelmorath)
+xdotool windowsize --sync "$window" 640 384 windowmove "$window" 0 0 windowfocus "$window"
+repeat_until '[[ -s $folder/opened ]]' xdotool mousemove 60 368 click 1
+repeat_until '(($(logged showMore) == 2))' xdotool mousemove 189 270 click 1
+
+# Escape goes from the chapter map to the main screen, and from there closes the window.
+repeat_until '(($(logged getInstance) > 0))' xdotool key Escape
+(($(logged mainScreenTrue) == 2)) || fail "did not pass through the main screen"
+wait "$game" || fail "did not close cleanly"

@@ -1,0 +1,5 @@
+package @EXTRACTOR_PACKAGE@;
+
+public class AsyncExtractor {
+    public native String getKeyValue();
+}

@@ -1,0 +1,175 @@
+import static @SURFACE_PACKAGE@.GameSurfaceView.*;
+import static @ACTIVITY_PACKAGE@.AppActivity.requests;
+
+import @BRIDGE_PACKAGE@.AndroidJNI;
+import @EXTRACTOR_PACKAGE@.AsyncExtractor;
+import @SURFACE_PACKAGE@.GameSurfaceView;
+import java.lang.reflect.Modifier;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.Arrays;
+import java.util.Set;
+import java.util.stream.Collectors;
+import java.util.stream.Stream;
+
+/** Plays the app's Java side against the real library. Arguments: the pack's folder and the library's file. */
+public class JavaSideTest {
+    static final int WIDTH = 640, HEIGHT = 384;
+
+    static native void makeSurface(int width, int height);
+    static native int pixelAt(int x, int y);
+
+    static String pack;
+    static Path data;
+
+    public static void main(String[] arguments) throws Exception {
+        System.loadLibrary("kelmorath");
+        System.loadLibrary("java_test_surface");
+        pack = arguments[0];
+        data = Files.createTempDirectory("kelmorath-java");
+        try {
+            exportsOnlyTheDeclaredNatives(arguments[1]);
+            launchesWithThePackMountedBefore();
+            takesCallbacksFromAnotherThread();
+            survivesNulls();
+            handsOnTouchesAndTheBackKey();
+            takesCallbacksWhilePaused();
+            startsAgainOnANewSurface();
+        } finally {
+            try (Stream<Path> files = Files.list(data)) {
+                files.forEach(file -> file.toFile().delete());
+            }
+            Files.delete(data);
+        }
+    }
+
+    static void exportsOnlyTheDeclaredNatives(String library) throws Exception {
+        Set<String> declared = Stream.of(AndroidJNI.class, AsyncExtractor.class, GameSurfaceView.class)
+            .flatMap(type -> Arrays.stream(type.getDeclaredMethods()))
+            .filter(method -> Modifier.isNative(method.getModifiers()))
+            .map(method -> "Java." + method.getDeclaringClass().getName() + "." + method.getName())
+            .map(name -> name.replace("_", "_1").replace('.', '_'))
+            .collect(Collectors.toSet());
+        Process symbols = new ProcessBuilder("nm", "-D", "--defined-only", "--just-symbols", library).start();
+        Set<String> exported =
+            symbols.inputReader().lines().filter(name -> name.startsWith("Java_")).collect(Collectors.toSet());
+        check(exported.equals(declared), "exports " + exported + " for " + declared);
+    }
+
+    static void launchesWithThePackMountedBefore() throws Exception {
+        check(Arrays.equals(nativeSurfaceFormat(), new int[] {8, 8, 8, 8, 24, 8, 0}), "surface format");
+        check(AndroidJNI.GetAccessModifier().equals("@KELMORATH_ASSET_KEY@"), "the bridge's key");
+        check(new AsyncExtractor().getKeyValue().equals("@KELMORATH_ASSET_KEY@"), "the extractor's key");
+
+        onAnotherThread(() -> AndroidJNI.getMountFilePath(pack));
+        nativeFrame(1);
+        makeSurface(WIDTH, HEIGHT);
+        nativeSurfaceCreated(WIDTH, HEIGHT, data.toString());
+        nativeSurfaceChanged(WIDTH, HEIGHT);
+        play(0.5);
+        check(pixelAt(5, 5) != 0, "the splash is drawn");
+        check(stored("\"isObbLoaded\": true"), "the mount is stored");
+        check(!requests.contains("showMore"), "the main screen has not begun");
+        play(2);
+        check(requests.contains("showMore"), "the main screen goes on past a missing and a throwing method");
+    }
+
+    static void takesCallbacksFromAnotherThread() throws Exception {
+        String[] many = Stream.generate(() -> "path").limit(40).toArray(String[]::new);
+        Thread caller = new Thread(() -> {
+            AndroidJNI.getMorePath(pack + "/Qev/Level.png");
+            AndroidJNI.isMoreAppShowFromService(true);
+            AndroidJNI.isshowFullAdAtLevelScreenFromService(true);
+            AndroidJNI.isAdLoadFirstTimeAtLevelFromService(true);
+            AndroidJNI.FullAdClosedCallback(true);
+            AndroidJNI.getMoreAppImgPath(many, new String[] {"url"});
+            AndroidJNI.getMoreAppBtnImgPath(new String[] {"path"}, new String[] {});
+            AndroidJNI.getMoreAppExtras(new int[] {5, 7});
+            AndroidJNI.ScaleMyView("41");
+            AndroidJNI.isAdColonyAdAvailable();
+            AndroidJNI.saveShareCallback();
+            nativeTilt(0.2f, 0);
+        });
+        caller.start();
+        while (caller.isAlive()) play(0.1);
+        play(0.1);
+        check(requests.contains("AdColony ad Available / AdColony ad Available"), "the message box");
+        check(stored("\"isAdLoadFirstTimeAtLevelFromService\": true"), "the flag is stored");
+        tap(970, 60);
+        check(requests.contains("moreApps"), "the more-apps button has got its picture");
+    }
+
+    static void survivesNulls() {
+        AndroidJNI.getMountFilePath(null);
+        AndroidJNI.getMorePath(null);
+        AndroidJNI.getMoreAppImgPath(null, new String[] {null});
+        AndroidJNI.getMoreAppBtnImgPath(new String[] {null}, null);
+        AndroidJNI.getMoreAppExtras(null);
+        AndroidJNI.ScaleMyView(null);
+        nativeTouch(BEGAN, null, null);
+        nativeTouch(BEGAN, new int[] {1, 2}, new float[] {Float.NaN, 1});
+        nativeTouch(99, new int[] {1}, new float[] {1, 1});
+        nativeKey(-5);
+        nativeFrame(Double.NaN);
+        play(0.1);
+    }
+
+    static void handsOnTouchesAndTheBackKey() {
+        tap(100, 30);
+        check(requests.contains("url @KELMORATH_PRIVACY_URL@"), "the privacy policy opens");
+        nativeKey(KEY_BACK);
+        play(0.1);
+        check(requests.contains("getInstance"), "the back key comes back");
+    }
+
+    static void takesCallbacksWhilePaused() throws Exception {
+        tap(302, 229);
+        requests.clear();
+        onAnotherThread(() -> {
+            AndroidJNI.PauseView();
+            AndroidJNI.AdColonyVideoShown();
+        });
+        play(3);
+        check(stored("\"isAdColonyAdAvailable\": false"), "a callback lands while paused");
+        AndroidJNI.ResumeView();
+        nativePause();
+        play(3);
+        check(!requests.contains("showMore"), "time stands still");
+        nativeResume();
+        play(3);
+        check(requests.contains("showMore"), "the chapter map opens, though no ad activity exists");
+    }
+
+    static void startsAgainOnANewSurface() {
+        makeSurface(WIDTH, HEIGHT);
+        nativeSurfaceCreated(WIDTH, HEIGHT, data.toString());
+        play(1.5);
+        check(pixelAt(5, 5) != 0, "the game is drawn again from the same pack");
+    }
+
+    static void play(double seconds) {
+        for (int frame = 0; frame < seconds * 15; ++frame) nativeFrame(1.0 / 15);
+    }
+
+    /** At a design point of the screen. */
+    static void tap(float x, float y) {
+        float[] pixel = {x * WIDTH / 1024, HEIGHT - y * HEIGHT / 768};
+        nativeTouch(BEGAN, new int[] {7}, pixel);
+        nativeTouch(ENDED, new int[] {7}, pixel);
+        play(0.1);
+    }
+
+    static void onAnotherThread(Runnable calls) throws InterruptedException {
+        Thread thread = new Thread(calls);
+        thread.start();
+        thread.join();
+    }
+
+    static boolean stored(String entry) throws Exception {
+        return Files.readString(data.resolve("settings.json")).contains(entry);
+    }
+
+    static void check(boolean holds, String what) {
+        if (!holds) throw new AssertionError(what + "; requests: " + requests);
+    }
+}

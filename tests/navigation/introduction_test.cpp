@@ -1,0 +1,71 @@
+#include "navigation/introductions.h"
+#include "support/game_test.h"
+
+namespace kelmorath {
+namespace {
+
+using testing::ElementsAre;
+
+struct Introductions : GameTest {
+    void introduce(int number) {
+        open("IntroductionScreen", {{"WhichIntroduction", number}});
+        forgetEvents();
+    }
+
+    std::vector<Seconds> clipTimes() const {
+        std::vector<Seconds> times;
+        for (const Event& event : events) {
+            if (event.kind == "effect") times.push_back(event.time);
+        }
+        return times;
+    }
+};
+
+TEST_F(Introductions, ClipsGivenByStartTimeStartThen) {
+    introduce(2);
+    wait(19.4);
+    EXPECT_THAT(clipTimes(), ElementsAre(isAbout(1), isAbout(2.7), isAbout(5.18), isAbout(8.21), isAbout(11.08)));
+    EXPECT_THAT(timesOf("scene", "LevelScreen2"), ElementsAre(isAbout(19.29)));
+}
+
+TEST_F(Introductions, ClipsGivenByDurationFollowOneAnother) {
+    introduce(14);
+    wait(21.5);
+    EXPECT_THAT(clipTimes(), ElementsAre(isAbout(1), isAbout(4.78), isAbout(8.36), isAbout(14)));
+    EXPECT_THAT(timesOf("scene", "LevelScreen4"), ElementsAre(isAbout(21.4)));
+}
+
+TEST_F(Introductions, EachFitsItsPopupAndIsReadOutWhole) {
+    for (int number = 1; number <= kIntroductionCount; ++number) {
+        SCOPED_TRACE(number);
+        const IntroductionScript& script = *findIntroduction(number);
+        introduce(number);
+        EXPECT_GE(findLabel(script.text)->fittedFontSize(), 28);
+        wait(script.totalDuration + 1);
+        EXPECT_EQ(clipTimes().size(), script.clips.size());
+        EXPECT_THAT(namesOf("effect_stop"), testing::IsEmpty());
+    }
+}
+
+TEST_F(Introductions, SkipSilencesItAndRoutesOnce) {
+    introduce(2);
+    wait(3);
+    tap({512, 210});
+    tap({512, 210});
+    wait(20);
+    EXPECT_THAT(namesOf("effect"),
+                ElementsAre("Baby is born.mp3", "Husband has become a father, too.mp3", "Other button.mp3"));
+    EXPECT_THAT(namesOf("effect_stop"), ElementsAre("Husband has become a father, too.mp3"));
+    EXPECT_THAT(timesOf("scene", "LevelScreen2"), ElementsAre(isAbout(3.4)));
+}
+
+TEST_F(Introductions, ANumberOutOfRangeLeadsNowhere) {
+    for (const int number : {0, 46}) {
+        introduce(number);
+        wait(3);
+        EXPECT_THAT(events, testing::IsEmpty());
+    }
+}
+
+} // namespace
+} // namespace kelmorath

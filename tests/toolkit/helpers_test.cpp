@@ -1,0 +1,141 @@
+#include "engine/files/assets.h"
+#include "engine/files/store.h"
+#include "support/stage_test.h"
+#include "toolkit/bone_sprite.h"
+#include "toolkit/helpers.h"
+#include "toolkit/mask_node.h"
+#include "toolkit/skeleton_cache.h"
+#include "toolkit/touch_began_menu.h"
+
+namespace kelmorath {
+namespace {
+
+using Helpers = StageTest;
+
+TEST_F(Helpers, TheSkeletonCacheReadsFilesOnceAndRecordsItself) {
+    const auto name = skeleton("arm");
+    const auto* first = &createSkeletonAnimation(stage, name, 1, {}, 0)->data();
+    std::filesystem::remove(name + ".json");
+    EXPECT_EQ(&createSkeletonAnimation(stage, name, 2, {}, 0)->data(), first);
+    EXPECT_THAT(namesOf("log"),
+                testing::ElementsAre("1 Created From File index", name + ".atlas Created From Cache Animations "));
+    EXPECT_TRUE(store().getBool("SpineDataFlag_" + name + ".atlas"));
+    EXPECT_EQ(store().getString("1000"), name + ".atlas");
+    EXPECT_EQ(store().getInt("SpineIndex"), 2);
+
+    forgetEvents();
+    resetSkeletonCache();
+    EXPECT_THAT(namesOf("store"), testing::ElementsAre("SpineDataFlag_" + name + ".atlas", "SpineDataFlag_",
+                                                       "SpineIndex", "IsAppOpenFirsTime_Spine", "SpineResetData"));
+    EXPECT_FALSE(store().getBool("SpineDataFlag_" + name + ".atlas"));
+}
+
+TEST_F(Helpers, TheSkeletonCacheDoesNotTrustWhatAKilledRunLeftInTheStore) {
+    store().set("SpineDataFlag_view-11.atlas", true);
+    store().set("SpineDataIndexNumber_view-11.atlas", 1);
+    store().set("SpineResetData", 2'000'000'000);
+    resetSkeletonCache();
+    createSkeletonAnimation(stage, skeleton("arm"), 1, {}, 0);
+    EXPECT_EQ(createSkeletonAnimation(stage, "view-11", 1, {}, 0)->data().file, "view-11.json");
+}
+
+TEST_F(Helpers, SlotsAndAnimationsAreFoundByName) {
+    Skeleton* figure = createSkeletonAnimation(stage, skeleton("arm"), 1, {}, 0);
+    HideSlot(figure, "no such slot");
+    HideSlotSubStr(figure, "hand");
+    ShowSlot(figure, "hand");
+    EXPECT_EQ(figure->findSlot("hand")->color.a, 1);
+    EXPECT_EQ(figure->findSlot("spare hand")->color.a, 0);
+    EXPECT_TRUE(logged("Hidden 1"));
+    EXPECT_EQ(GetAnimationDuration(figure, "Raise"), 1);
+    EXPECT_EQ(GetAnimationDuration(figure, "raise"), 0);
+    PrintAllBonesPosition(figure);
+    EXPECT_TRUE(logged("X:100.000000,Y:0.000000"));
+
+    std::set<std::string> picked;
+    for (int i = 0; i < 30; ++i) picked.insert(GetRandomTapAnimation(figure));
+    EXPECT_THAT(picked, testing::UnorderedElementsAre("Tap_1", "TAP2"));
+}
+
+TEST_F(Helpers, ABoneSpriteFollowsItsBoneAndIgnoresAnUnknownOne) {
+    Skeleton* figure = createSkeletonAnimation(stage, skeleton("arm"), 1, {200, 200}, 0);
+    BoneSprite* follower = BoneSprite::create("Level.png", figure);
+    BoneSprite* lost = BoneSprite::create("Level.png", {{0, 0}, {8, 9}}, figure);
+    follower->AttachBone(std::string("wri") + "st", 10, 0);
+    lost->AttachBone("tail", 10, 0);
+    figure->setAnimation(0, "Tap_1");
+    wait(1);
+    EXPECT_EQ(follower->position(), Vec2(110, 60));
+    EXPECT_EQ(follower->scale(), Vec2(1, 2));
+    EXPECT_EQ(lost->position(), Vec2(0, 0));
+    EXPECT_EQ(lost->size(), Vec2(8, 9));
+}
+
+TEST_F(Helpers, AMaskCutsItsShapeOutAndKeepsWhatItAlreadyHolds) {
+    addBlock(stage, kBlue, {100, 100}, -1, {300, 300});
+    Sprite* object = addBlock(stage, kRed, {100, 100});
+    Sprite* hole = addBlock(stage, kWhite, {70, 100}, 0, {20, 20});
+    const auto masked = MaskNode::createMaskForObject(object, hole);
+    stage->addChild(masked);
+    object->removeFromParent();
+    hole->removeFromParent();
+    step();
+    masked->setObject(object);
+    masked->setMask(hole);
+
+    masked->mask();
+    hole->setX(130);
+    masked->reDrawMask();
+    EXPECT_EQ(pixelAt(70, 100), kBlue);
+    EXPECT_EQ(pixelAt(100, 100), kRed);
+    EXPECT_EQ(pixelAt(130, 100), kBlue);
+    masked->maskWithoutClear();
+    EXPECT_EQ(pixelAt(70, 100), kRed);
+}
+
+TEST_F(Helpers, ATouchBeganMenuWantsExactlyTheSameXAndSwallowsNothing) {
+    stage->listen({.onTouchBegan = [this](const Touch&) { return trace += 'l', true; }});
+    TouchBeganMenu::btnAdd(stage, {300, 300},
+                           {makeNode<MenuItem>("Level.png", "Level.png", [this](MenuItem&) { trace += '!'; })});
+    drag({{300, 300}, {300, 320}});
+    drag({{300, 300}, {300.5, 300}});
+    EXPECT_EQ(trace, "l!l");
+}
+
+TEST_F(Helpers, ATextThatIsMissingOrTooShortIsEmptyAndReported) {
+    std::string languages;
+    for (int i = 0; i <= 10; ++i) languages += getFormatedString("<string>hello %d</string>", i);
+    file("MultiLanguage.plist", "<plist><dict><key>whole</key><array>" + languages +
+                                    "</array><key>short</key><array><string>x</string></array></dict></plist>");
+    assets().setSearchPath(writableFolder());
+    mayBeMissing = {"MultiLanguage.plist: short", "MultiLanguage.plist: absent"};
+
+    LanguageID = 3;
+    EXPECT_EQ(QevMultiLanguageString("whole"), "hello 10");
+    EXPECT_EQ(LanguageID, 10);
+    EXPECT_EQ(QevMultiLanguageString("short") + QevMultiLanguageString("absent"), "");
+    EXPECT_EQ(namesOf("missing").size(), 2);
+}
+
+TEST_F(Helpers, TheLoadingOverlayComesAndGoesInEachLanguage) {
+    for (const int language : {10, 13, 15, 19}) {
+        LanguageID = language;
+        AddLoadingScreen(stage);
+        EXPECT_EQ(stage->children().size(), 3);
+        RemoveLoadingScreen(stage);
+        EXPECT_THAT(stage->children(), testing::IsEmpty());
+    }
+}
+
+TEST_F(Helpers, IntersectionTakesTheUnscaledSizeInAnotherSpace) {
+    Node* holder = stage->add<Node>();
+    holder->setPosition({500, 0});
+    Sprite* block = addBlock(holder, kRed, {100, 100});
+    block->setScale(2);
+    EXPECT_TRUE(isObjectIntersect({190, 100}, block, holder));
+    EXPECT_TRUE(isObjectIntersect({640, 100}, block, stage));
+    EXPECT_FALSE(isObjectIntersect({690, 100}, block, stage));
+}
+
+} // namespace
+} // namespace kelmorath
