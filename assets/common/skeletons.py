@@ -34,7 +34,8 @@ skeleton("view-11", [
 
 # Father and son hand in hand, in the park and on the beach. The three steps, the second twice, last the 3.3 s that the
 # walk to the ice-cream cart takes.
-FATHERS_HAND = {"far_arm": spot(30, 178)}
+GROUND = 62  # Above the origin, so that the son's face clears the speech panel.
+FATHERS_HAND = {"far_arm": spot(30, GROUND + 178)}
 SONS_HAND = {"near_arm": (-98, -8)}
 
 
@@ -42,8 +43,8 @@ def hand_in_hand(legs):
     return {"father": [legs, FATHERS_HAND], "son": [legs, SONS_HAND]}
 
 
-skeleton("MorningWalk", [Puppet("father", (-66, 0), 430, pose=FATHERS_HAND),
-                         Puppet("son", (126, 0), 290, pose=SONS_HAND)], {
+skeleton("MorningWalk", [Puppet("father", (-66, GROUND), 430, pose=FATHERS_HAND),
+                         Puppet("son", (126, GROUND), 290, pose=SONS_HAND)], {
     ("Idle", "Idle_EB"): 3,
     "Walk_step_1": (0.75, hand_in_hand(chain(("stand", 0.01), ("walk", 1)))),
     "Walk_step_2": (0.9, hand_in_hand("walk")),
