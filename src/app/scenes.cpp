@@ -18,6 +18,9 @@
 // Little helper
 
 // Beach
+#include "beach/beach_ice_cream.h"
+#include "beach/beach_walk.h"
+#include "beach/boy_make_ph04.h"
 
 // Ball games
 
@@ -59,6 +62,9 @@ constexpr SceneEntry kScenes[] = {
     // Little helper
 
     // Beach
+    {SceneId::BeachWalk, "BeachWalk", createScene<beach::BeachWalk>},
+    {SceneId::BoyMake_ph04, "BoyMake_ph04", createScene<beach::BoyMake_ph04>},
+    {SceneId::BeachIceCream, "BeachIceCream", createScene<beach::BeachIceCream>},
 
     // Ball games
 

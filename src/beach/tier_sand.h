@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/render_texture.h"
+
+namespace kelmorath::beach {
+
+/// The wet sand over one tier of the castle, for the spade to scrape away. It starts hidden.
+class TierSand final : public Node {
+public:
+    explicit TierSand(int tier) : tier_(tier) {}
+
+    /// The box of its picture.
+    Rect extent() const { return extent_; }
+    /// Erases the sand under the stamp at each place. Only where the stamp comes to rest does it count as progress.
+    void scrape(Sprite& stamp, const std::vector<Vec2>& places);
+    bool isDone() const { return untouched_.empty(); }
+
+private:
+    void init() override;
+
+    int tier_;
+    RenderTexture* sand_ = nullptr;
+    Rect extent_;
+    /// The boxes of the checkpoints that are left.
+    std::vector<Rect> untouched_;
+};
+
+} // namespace kelmorath::beach
