@@ -178,6 +178,7 @@ void Node::setPaused(bool paused) {
     actions_.setFrozen(paused);
     schedules_.setFrozen(paused);
     for (Listener& listener : listeners_) listener.frozen = paused;
+    if (paused) onPause();
 }
 
 } // namespace kelmorath

@@ -189,6 +189,8 @@ protected:
     /// removed.
     virtual void onEnter() {}
     virtual void onExit() {}
+    /// The node has been paused, and will not hear of the fingers that lift meanwhile.
+    virtual void onPause() {}
     virtual void update(float /*dt*/) {}
     /// One step of playback that no schedule governs, such as a skeleton's.
     virtual void animate() {}
