@@ -31,6 +31,7 @@
 // Movie outing
 
 // Car race
+#include "race/levels.h"
 
 namespace kelmorath {
 namespace {
@@ -75,6 +76,10 @@ constexpr SceneEntry kScenes[] = {
     // Movie outing
 
     // Car race
+    {SceneId::Car_Race_Level_1, "Car_Race_Level_1", createScene<race::Car_Race_Level_1>},
+    {SceneId::Phase12_CarRaceView, "Phase12_CarRaceView", createScene<race::Phase12_CarRaceView>},
+    {SceneId::Car_Race_Level_3, "Car_Race_Level_3", createScene<race::Car_Race_Level_3>},
+    {SceneId::Car_Race_Level_Final, "Car_Race_Level_Final", createScene<race::Car_Race_Level_Final>},
 };
 
 } // namespace

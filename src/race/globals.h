@@ -1,0 +1,12 @@
+#pragma once
+
+namespace kelmorath::race {
+
+/// The level that is running, 1..4, and so the one that Replay rebuilds.
+inline int which_car_level = 1;
+/// The lives lost in it.
+inline int carblast_cnt = 0;
+/// The failed popup is up, and has not been answered.
+inline bool IsLevelFailed = false;
+
+} // namespace kelmorath::race
