@@ -19,7 +19,8 @@ VERGES = (
 
 def tile(left, right, lanes, verge):
     """Stripes are long, so that they do not flicker at top speed, and divide 768, so that tiles join."""
-    kerbs = [box(x, y, x + 18, y + 128, WHITE if y % 256 else RED) for x in (left - 18, right) for y in range(0, 768, 128)]
+    kerbs = [box(x, y, x + 18, y + 128, WHITE if y % 256 else RED)
+             for x in (left - 18, right) for y in range(0, 768, 128)]
     dashes = [rect(10, 130, "#E9ECF2", 4).at(left + (right - left) * lane / lanes, y)
               for lane in range(1, lanes) for y in range(128, 768, 256)]
     plants = [icon(name, 60 if name in ("tulip", "sunflower") else 140).at(x, y) for name, x, y in verge]
@@ -67,7 +68,8 @@ for number, color in enumerate((PURPLE, BLUE, YELLOW, GREEN, TEAL, PINK), 1):
     picture(f"CarRaceView_Car{number}.png", car(color, rect(30, 24, lighter(color), 6).at(30, 50)))
 for number in (1, 2, 3):
     for end, color in (("Back", RED), ("Front", YELLOW)):
-        picture(f"CarRaceView_Car{number}_{end}Light.png", compose(60, 24, [glow(24, color).at(x, 12) for x in (16, 44)]))
+        picture(f"CarRaceView_Car{number}_{end}Light.png",
+                compose(60, 24, [glow(24, color).at(x, 12) for x in (16, 44)]))
 
 picture("CarRaceView_Spike.png", compose(
     60, 30, [polygon([(x - 7, 10), (x, 29), (x + 7, 10)], WHITE, INK, 1.5) for x in (9, 23, 37, 51)],
