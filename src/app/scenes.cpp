@@ -23,6 +23,9 @@
 #include "beach/boy_make_ph04.h"
 
 // Ball games
+#include "minigames/balls/basket_ball.h"
+#include "minigames/balls/football.h"
+#include "minigames/balls/glow_hockey.h"
 
 // Dad's office
 
@@ -68,6 +71,9 @@ constexpr SceneEntry kScenes[] = {
     {SceneId::BeachIceCream, "BeachIceCream", createScene<beach::BeachIceCream>},
 
     // Ball games
+    {SceneId::BasketBall, "BasketBall", createScene<balls::BasketBall>},
+    {SceneId::Football, "Football", createScene<balls::Football>},
+    {SceneId::GlowHockey, "GlowHockey", createScene<balls::GlowHockey>},
 
     // Dad's office
 
