@@ -61,7 +61,7 @@ HIP = 800, -260
 SWING = (14, 400), (31, 470), (35, 560), (36, 590), (33, 530), (26, 440), (16, 340)  # angle, reach
 for frame, (angle, reach) in enumerate(SWING, 1):
     picture(f"FootballLegAnim{frame}.png",
-            region(461, 0, 760, 768, LEG.move(HIP[0], HIP[1] + reach).turn(angle, *HIP)))
+            region(411, 0, 860, 768, LEG.move(HIP[0], HIP[1] + reach).turn(angle, *HIP)))
 
 
 def dive(distance, height):
