@@ -30,6 +30,9 @@
 // Dad's office
 
 // Kid's fun
+#include "minigames/kidsfun/hit_the_ball.h"
+#include "minigames/kidsfun/jogging_view.h"
+#include "minigames/kidsfun/shoot_the_balloon.h"
 
 // Movie outing
 
@@ -78,6 +81,9 @@ constexpr SceneEntry kScenes[] = {
     // Dad's office
 
     // Kid's fun
+    {SceneId::hittheball, "hittheball", createScene<kidsfun::hittheball>},
+    {SceneId::shoottheballoon, "shoottheballoon", createScene<kidsfun::shoottheballoon>},
+    {SceneId::JoggingView, "JoggingView", createScene<kidsfun::JoggingView>},
 
     // Movie outing
 
