@@ -34,7 +34,7 @@ public:
     BareGl() : program_(glCreateProgram()) {
         attach(GL_VERTEX_SHADER, "attribute vec4 v; varying vec2 t;"
                                  "void main() { gl_Position = vec4(v.xy, 0.0, 1.0); t = v.zw; }");
-        attach(GL_FRAGMENT_SHADER, "precision highp float; uniform sampler2D s; varying vec2 t;"
+        attach(GL_FRAGMENT_SHADER, "precision highp float; uniform highp sampler2D s; varying vec2 t;"
                                    "void main() { gl_FragColor = texture2D(s, t); }");
         glBindAttribLocation(program_, 0, "v");
         glLinkProgram(program_);

@@ -22,6 +22,8 @@ void returnToPhaseList(Scene& leaving, const SceneChange& change) {
     // Nothing of the scene that is left may sound on, nor start to in what remains of this step.
     ExitPopup::pauseRecursive(&leaving, true);
     audio().stopAllEffects();
+    // It may have switched dispatching off meanwhile, and no fade follows that would switch it on.
+    input().setEnabled(true);
 
     const bool toList = std::ranges::count(kLists, LevelScreenIndex) > 0;
     if (!toList) demoClass::ShowFullScreenAd();

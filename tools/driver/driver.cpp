@@ -80,6 +80,7 @@ void Driver::step() {
     if (options_.draw) draw();
     stats_.frameMilliseconds.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    if (afterStep) afterStep();
 }
 
 void Driver::wait(Seconds duration) {

@@ -80,6 +80,8 @@ public:
 
     /// Oldest first. Whoever reads them may clear them.
     std::vector<Event> events;
+    /// For whoever wants to look on while others play.
+    std::function<void()> afterStep;
 
 private:
     void touch(TouchPhase phase, Vec2 point, int finger);

@@ -30,18 +30,21 @@ constexpr const char* kVertexShader = R"(
         v_color = color;
     })";
 
-constexpr const char* kFragmentShader = R"(
+// Mesa's software renderer has a path five times as fast for upright quads with a sampler of full precision. Version 22
+// gets vertex colours wrong there, so tinted quads have a shader of their own, whose `min` keeps it off that path.
+constexpr const char* kFragmentPrologue = R"(
     #ifdef GL_FRAGMENT_PRECISION_HIGH
     precision highp float;
+    precision highp sampler2D;
     #else
     precision mediump float;
     #endif
     uniform sampler2D picture;
     varying vec2 v_texel;
     varying vec4 v_color;
-    void main() {
-        gl_FragColor = texture2D(picture, v_texel) * v_color;
-    })";
+)";
+constexpr const char* kPlainShader = "void main() { gl_FragColor = texture2D(picture, v_texel); }";
+constexpr const char* kTintedShader = "void main() { gl_FragColor = min(texture2D(picture, v_texel) * v_color, 1.0); }";
 
 void attachShader(GLuint program, GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
@@ -51,10 +54,10 @@ void attachShader(GLuint program, GLenum kind, const char* source) {
     glDeleteShader(shader);
 }
 
-GLuint linkProgram() {
+GLuint linkProgram(const char* fragmentShader) {
     const GLuint program = glCreateProgram();
     attachShader(program, GL_VERTEX_SHADER, kVertexShader);
-    attachShader(program, GL_FRAGMENT_SHADER, kFragmentShader);
+    attachShader(program, GL_FRAGMENT_SHADER, (std::string(kFragmentPrologue) + fragmentShader).c_str());
     glBindAttribLocation(program, kPosition, "position");
     glBindAttribLocation(program, kTexel, "texel");
     glBindAttribLocation(program, kColor, "color");
@@ -87,7 +90,9 @@ const void* bufferOffset(std::size_t bytes) {
 
 } // namespace
 
-Renderer::Renderer() : program_(linkProgram()), white_(std::make_shared<Texture>(1, 1)) {
+Renderer::Renderer()
+    : plainProgram_(linkProgram(kPlainShader)), tintedProgram_(linkProgram(kTintedShader)),
+      white_(std::make_shared<Texture>(1, 1)) {
     Image pixel(1, 1);
     pixel.pixels[0] = kWhite;
     white_->write({0, 0}, pixel);
@@ -106,7 +111,8 @@ Renderer::Renderer() : program_(linkProgram()), white_(std::make_shared<Texture>
 Renderer::~Renderer() {
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
-    glDeleteProgram(program_);
+    glDeleteProgram(plainProgram_);
+    glDeleteProgram(tintedProgram_);
 }
 
 void Renderer::begin(const Target& target) {
@@ -115,7 +121,6 @@ void Renderer::begin(const Target& target) {
     bindTarget();
 
     glDisable(GL_DITHER);
-    glUseProgram(program_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), bufferOffset(offsetof(Vertex, position)));
@@ -205,6 +210,8 @@ void Renderer::flush() {
 }
 
 void Renderer::submit() {
+    const bool plain = std::ranges::all_of(vertices_, [](const Vertex& vertex) { return vertex.color == kWhite; });
+    glUseProgram(plain ? plainProgram_ : tintedProgram_);
     glBindTexture(GL_TEXTURE_2D, texture_->uploaded().id);
     if (blend_ == kBlendReplace) {
         glDisable(GL_BLEND);

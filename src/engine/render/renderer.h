@@ -88,7 +88,8 @@ private:
     void submit();
     Vec2 toClipSpace(Vec2 point) const { return point * clipScale_ + clipOffset_; }
 
-    unsigned program_ = 0;
+    unsigned plainProgram_;
+    unsigned tintedProgram_;
     unsigned vertexBuffer_ = 0;
     unsigned indexBuffer_ = 0;
     std::shared_ptr<Texture> white_;

@@ -5,6 +5,7 @@
 #include "engine/workers.h"
 
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
 #include <glm/common.hpp>
 
 #include <algorithm>
@@ -16,6 +17,18 @@ namespace {
 
 constexpr Rect kWhole{{0, 0}, {1, 1}};
 constexpr std::string_view kDamaged = "not a whole PNG or JPEG picture";
+
+/// Blue first where GL takes that: Mesa's software renderer draws only such textures on its fast path.
+GLenum uploadFormat() {
+    static const bool blueFirst = std::string_view(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)))
+                                      .find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos;
+    return blueFirst ? GL_BGRA_EXT : GL_RGBA;
+}
+
+void putInOrder(Image& image, GLenum format) {
+    if (format == GL_RGBA) return;
+    for (Color& pixel : image.pixels) std::swap(pixel.r, pixel.b);
+}
 
 struct Decoded {
     std::optional<Image> image;
@@ -44,11 +57,12 @@ Rect inkOf(const Image& image) {
     return {low / size, (high - low) / size};
 }
 
-Decoded decode(std::string_view file) {
+Decoded decode(std::string_view file, GLenum format) {
     Decoded decoded{.image = Image::decode(file)};
     if (decoded.image) {
         decoded.opaque = std::ranges::all_of(decoded.image->pixels, [](Color pixel) { return pixel.a == 255; });
         decoded.ink = inkOf(*decoded.image);
+        putInOrder(*decoded.image, format);
     }
     return decoded;
 }
@@ -75,7 +89,8 @@ Texture::Texture(const std::string& name) : name_(name) {
     }
     size_ = *size;
     decoding_ = std::make_unique<Decoding>();
-    decoding_->result = workers().start([bytes = std::move(*file)] { return decode(bytes); });
+    decoding_->result =
+        workers().start([bytes = std::move(*file), format = uploadFormat()] { return decode(bytes, format); });
 }
 
 Texture::~Texture() {
@@ -99,7 +114,7 @@ const Texture::Uploaded& Texture::uploaded() {
 void Texture::upload(const Color* pixels) {
     glGenTextures(1, &uploaded_.id);
     glBindTexture(GL_TEXTURE_2D, uploaded_.id);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size_.x, size_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, uploadFormat(), size_.x, size_.y, 0, uploadFormat(), GL_UNSIGNED_BYTE, pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     setSmooth(true);
@@ -111,9 +126,10 @@ void Texture::setSmooth(bool smooth) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
 }
 
-void Texture::write(glm::ivec2 corner, const Image& image) {
+void Texture::write(glm::ivec2 corner, Image image) {
+    putInOrder(image, uploadFormat());
     glBindTexture(GL_TEXTURE_2D, uploaded().id);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, image.width, image.height, uploadFormat(), GL_UNSIGNED_BYTE,
                     image.pixels.data());
 }
 

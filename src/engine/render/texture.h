@@ -27,7 +27,7 @@ public:
     /// Smooth by default; otherwise the nearest pixel is taken.
     void setSmooth(bool smooth);
     /// Overwrites the pixels from a top left corner on.
-    void write(glm::ivec2 corner, const Image& image);
+    void write(glm::ivec2 corner, Image image);
 
     /// What the renderer needs to know. Asking for it waits for the pixels and hands them to GL.
     struct Uploaded {
