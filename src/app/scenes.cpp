@@ -28,6 +28,10 @@
 #include "minigames/balls/glow_hockey.h"
 
 // Dad's office
+#include "minigames/office/frog_fun.h"
+#include "minigames/office/mini_game.h"
+#include "minigames/office/pause_screen.h"
+#include "minigames/office/phase_7.h"
 
 // Kid's fun
 #include "minigames/kidsfun/hit_the_ball.h"
@@ -79,6 +83,10 @@ constexpr SceneEntry kScenes[] = {
     {SceneId::GlowHockey, "GlowHockey", createScene<balls::GlowHockey>},
 
     // Dad's office
+    {SceneId::phase_7, "phase_7", createScene<office::phase_7>},
+    {SceneId::mini_game, "mini_game", createScene<office::mini_game>},
+    {SceneId::FrogFun, "FrogFun", createScene<office::FrogFun>},
+    {SceneId::PauseScreen, "PauseScreen", createScene<office::PauseScreen>},
 
     // Kid's fun
     {SceneId::hittheball, "hittheball", createScene<kidsfun::hittheball>},

@@ -1,0 +1,36 @@
+#include "minigames/office/covering_screen.h"
+
+#include "engine/files/assets.h"
+#include "engine/scene/render_texture.h"
+#include "toolkit/helpers.h"
+
+namespace kelmorath::office {
+
+std::shared_ptr<Texture> CoveringScreen::photograph(Node& layer, std::initializer_list<Node*> leftOut) {
+    textures().clear();
+    for (Node* node : leftOut) node->setVisible(false);
+    const bool saved = saveScreenshot(layer, kScreenshotFile);
+    for (Node* node : leftOut) node->setVisible(true);
+    // After a failure the file may hold some older picture. Past the cache, this one lasts no longer than its screen.
+    return saved ? std::make_shared<Texture>(writablePath(kScreenshotFile)) : nullptr;
+}
+
+Sprite* CoveringScreen::addBackdrop(Node* parent) const {
+    return createSprite(parent, beneath_.screenshot, windowCenter());
+}
+
+void CoveringScreen::goBackTo(SceneId screen) {
+    if (!beneath_.layer) {
+        replaceScene(screen, kNoTransition);
+    } else if (popScene()) {
+        beneath_.layer = nullptr;
+    }
+}
+
+/// Left by any other way than back, this screen buries the one beneath for good. That scene stays on the stack, but
+/// need not keep its nodes and pictures.
+void CoveringScreen::onExit() {
+    if (beneath_.layer) beneath_.layer->removeFromParent();
+}
+
+} // namespace kelmorath::office
