@@ -5,7 +5,7 @@ from .looks import CAST
 from .posing import chain, cycle, motion, spot, to
 from .rig import Prop, Puppet
 from .skeletons import skeleton
-from .stills import figure, portrait, tableau
+from .stills import cutout, figure, portrait, tableau
 
-__all__ = ["CAST", "Prop", "Puppet", "chain", "cycle", "figure", "motion", "portrait", "skeleton", "spot", "tableau",
-           "to"]
+__all__ = ["CAST", "Prop", "Puppet", "chain", "cutout", "cycle", "figure", "motion", "portrait", "skeleton", "spot",
+           "tableau", "to"]

@@ -35,6 +35,15 @@ def tableau(cast, motions=(), moment=0):
                f'<g transform="translate({_MARGIN - left:.2f} {_MARGIN - top:.2f})">{svg}</g>')
 
 
+def cutout(cast, slots, centre, motions=(), moment=0):
+    """Some slots of a cast, as an Art centred on a point of it: one part of a figure that the game puts together."""
+    svg, (left, top, right, bottom) = _draw(cast, motions, moment, slots)
+    x, y = centre[0], -centre[1]
+    half_width, half_height = ceil(max(x - left, right - x)) + _MARGIN, ceil(max(y - top, bottom - y)) + _MARGIN
+    return Art(2 * half_width, 2 * half_height,
+               f'<g transform="translate({half_width - x:.2f} {half_height - y:.2f})">{svg}</g>')
+
+
 def figure(who, pose="idle", height=None, *, moment=0, holding=None, facing="right", **changes):
     """One puppet, `height` tall if it stood, perhaps `holding` an Art in its near hand."""
     cast = [Puppet(who, height=height, facing=facing, pose=pose, **changes)]
