@@ -2,6 +2,7 @@
 
 from pack.puppet import Prop, Puppet, chain, motion, skeleton, spot
 from pack.puppet.props import spade, stroller
+from pack.shapes import WHITE, YELLOW, star
 
 # Father with the stroller, on the main screen and in the baby's ride. He pushes it to the left and draws it back.
 PUSHED = -110
@@ -52,14 +53,20 @@ skeleton("MorningWalk", [Puppet("father", (-66, GROUND), 430, pose=FATHERS_HAND)
 })
 
 
-# The son with his spade, which the planting shows and the sand castle hides.
+# The son with his spade, which the planting shows and the sand castle hides. It shines, since nothing else tells the
+# child to tap it.
+SHINING_SPADE = spade().outline(9, YELLOW).pad(26, 0).add(
+    [star(size, WHITE, YELLOW, points=4, inner=0.34).at(x, y) for size, x, y in ((40, 22, 104), (34, 106, 124),
+                                                                                 (26, 112, 26))])
+
+
 def for_a_moment(what):
     return chain(((), 0.01), (what, 1.6), ((), 0.3))
 
 
 skeleton("Boy_2", [
     Puppet("son", height=330, pose={"near_arm": (-26, 4), "near_tilt": -46}),
-    Prop("Tool", spade(), pivot=(0.5, 0.92), scale=0.85, on="son.near_hand"),
+    Prop("Tool", SHINING_SPADE, pivot=(0.5, 0.88), scale=0.85, on="son.near_hand"),
 ], {
     ("Idle", "idle", "Idle_EB"): 3,
     "Idle_Looking_Left": (2, for_a_moment("look_back")),
