@@ -16,6 +16,12 @@
 // Baby care
 
 // Little helper
+#include "helper/planting/planting.h"
+#include "helper/repairs/fence.h"
+#include "helper/repairs/ladder.h"
+#include "helper/repairs/toy.h"
+#include "helper/repairs/wall.h"
+#include "helper/repairs/watering.h"
 
 // Beach
 #include "beach/beach_ice_cream.h"
@@ -71,6 +77,12 @@ constexpr SceneEntry kScenes[] = {
     // Baby care
 
     // Little helper
+    {SceneId::Phase1_View1, "Phase1_View1", createScene<helper::Phase1_View1>},
+    {SceneId::Phase11, "Phase11", createScene<helper::Phase11>},
+    {SceneId::Phase7, "Phase7", createScene<helper::Phase7>},
+    {SceneId::Phase12, "Phase12", createScene<helper::Phase12>},
+    {SceneId::Phase9, "Phase9", createScene<helper::Phase9>},
+    {SceneId::Phase6_dad, "Phase6_dad", createScene<helper::Phase6_dad>},
 
     // Beach
     {SceneId::BeachWalk, "BeachWalk", createScene<beach::BeachWalk>},
