@@ -5,8 +5,7 @@ from pack import rooms, sound
 from pack.art import INK, background, blank, box, circle, compose, darker, ellipse, gradient, icon, lighter, line, path
 from pack.catalogue import effect, particles, picture
 from pack.shapes import (BLUE, BROWN, CREAM, GOLD, GREEN, LIME, ORANGE, PINK, SAND, SKY, WHITE, WOOD, YELLOW, arrow,
-                         panel,
-                         speech_bubble)
+                         panel, speech_bubble)
 
 SOIL, DUG = "#A9744A", "#6F4528"
 LILY = blossom(104, PINK, WHITE).add(circle(12, GOLD))
@@ -18,8 +17,8 @@ FRUIT = icon("tangerine", 70)
 
 picture("Phase1_View1background_ipad.png", background(
     rooms.sky(), rooms.hills(330), rooms.grass(330), rooms.fence(height=90).on(512, 318),
-    path("M150 40Q110 240 260 270H760Q900 250 880 40Q520 0 150 40Z", gradient(SOIL, darker(SOIL, 0.1)), darker(SOIL),
-         6),
+    path("M150 40Q110 240 260 270H760Q900 250 880 40Q520 0 150 40Z",
+         gradient(SOIL, darker(SOIL, 0.1)), darker(SOIL), 6),
     [ellipse(14, 8, darker(SOIL, 0.2)).at(190 + i * 277 % 650, 55 + i * 89 % 180) for i in range(26)],
     rooms.flower(62, WHITE).on(20, 60), rooms.flower(62).on(-50, 100), rooms.flower(62, YELLOW).on(1060, 50)))
 picture("sun.png", rooms.sun(150))
@@ -36,9 +35,8 @@ for number, size in enumerate((0.5, 0.75, 1), 1):
     heap = compose(160, 100, path("M2 8Q30 30 46 66Q80 120 114 66Q130 30 158 8Q80-6 2 8Z", DUG, lighter(SOIL), 3),
                    [circle(10, SOIL).at(x, y) for x, y in ((60, 30), (90, 56), (110, 24))])
     picture(f"Phase1_View1ground_hole{number}.png", compose(160, 100, heap.scale(size).on(80, 0)))
-    picture(f"Phase1_View1hole{number}.png", compose(200, 150,
-                                                     ellipse(170 * size, 130 * size, darker(DUG, 0.3), DUG, 10)
-                                                     .at(114, 75)))
+    hole = ellipse(170 * size, 130 * size, darker(DUG, 0.3), DUG, 10)
+    picture(f"Phase1_View1hole{number}.png", compose(200, 150, hole.at(114, 75)))
 picture("Phase1_View1shovel_sand.png", compose(60, 40, [circle(size, DUG).at(x, y) for size, x, y in (
     (30, 28, 18), (18, 48, 14), (14, 9, 26))]))
 picture("Phase1_View1dote.png", ellipse(26, 36, SAND, GOLD, 3).rotate(-25))
@@ -96,8 +94,8 @@ picture("Phase1_View1O_tree4.png", around(
     ellipse(380, 290, darker(LEAF, 0.25)).at(612, 622),
     [path(f"M658 440Q{(658 + x) / 2} 480 {x} {y}", None, BROWN, 18) for x, y in ((510, 610), (620, 680), (735, 620))]))
 picture("Phase1_View1O_tree_leaf.png", compose(110, 110, [
-    leaf(56, color, 0.7).on(55, 55).turn(72 * i + 10, 55, 55) for i,
-    color in enumerate((LEAF, GREEN, LEAF, GREEN, LIME))]))
+    leaf(56, color, 0.7).on(55, 55).turn(72 * i + 10, 55, 55)
+    for i, color in enumerate((LEAF, GREEN, LEAF, GREEN, LIME))]))
 picture("Phase1_View1O_flower.png", blossom(76, WHITE, petals=5))
 picture("Phase1_View1O_orange.png", FRUIT.fit(76, margin=3))
 
