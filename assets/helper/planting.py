@@ -71,8 +71,8 @@ picture("Phase1_View1L_Full_flower.png", LILY.outline(4))
 
 picture("Phase1_View1S_tree_line1.png", compose(40, 410, box(12, 0, 30, 410, LEAF, 9)))
 # Pale and rimmed, so that it shows against the grass while it is still a fifth of this size.
-SUN_LEAF = leaf(200, LIME, 0.75).outline(9, darker(LEAF, 0.3))
-BROAD_LEAF = compose(200, 170, SUN_LEAF.on(0, 0).turn(-52).move(2, 8))
+SUN_LEAF = leaf(190, LIME, 0.7).pad(8, 0).outline(7, darker(LEAF, 0.3))
+BROAD_LEAF = compose(200, 170, SUN_LEAF.on(0, 0).turn(-48).move(4, 20))
 picture("Phase1_View1S_tree_leaf1.png", BROAD_LEAF)
 picture("Phase1_View1S_tree_leaf2.png", BROAD_LEAF.flip())
 picture("Phase1_View1S1.png", compose(80, 84, ellipse(46, 60, YELLOW).at(40, 52),
