@@ -14,6 +14,10 @@
 // Stories and dialogues
 
 // Baby care
+#include "babycare/drag_phases.h"
+#include "babycare/moody_baby.h"
+#include "babycare/music_love.h"
+#include "babycare/walking.h"
 
 // Little helper
 #include "helper/planting/planting.h"
@@ -75,6 +79,16 @@ constexpr SceneEntry kScenes[] = {
     // Stories and dialogues
 
     // Baby care
+    {SceneId::Phase_11, "Phase_11", createScene<babycare::Phase_11>},
+    {SceneId::Phase16, "Phase16", createScene<babycare::Phase16>},
+    {SceneId::Phase21, "Phase21", createScene<babycare::Phase21>},
+    {SceneId::Phase42, "Phase42", createScene<babycare::Phase42>},
+    {SceneId::Phase_38, "Phase_38", createScene<babycare::Phase_38>},
+    {SceneId::Phase40, "Phase40", createScene<babycare::Phase40>},
+    {SceneId::Phase10, "Phase10", createScene<babycare::Phase10>},
+    {SceneId::Phase_20, "Phase_20", createScene<babycare::Phase_20>},
+    {SceneId::Phase4, "Phase4", createScene<babycare::Phase4>},
+    {SceneId::Phase77, "Phase77", createScene<babycare::Phase77>},
 
     // Little helper
     {SceneId::Phase1_View1, "Phase1_View1", createScene<helper::Phase1_View1>},
