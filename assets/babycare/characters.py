@@ -31,14 +31,14 @@ skeleton("Cloud baby", [
 }, shown_at=0.6)
 
 # The father's hands follow "arms", a point that moves with the baby. A place is (right, up) from where he holds him.
-HOME, LEFT, RIGHT, UP, DOWN = (0, 0), (-85, 12), (85, 12), (20, 85), (0, -45)
+HOME, LEFT, RIGHT, UP, DOWN = (0, 0), (-85, 12), (85, 12), (45, 80), (0, -40)
 DOWN_LEFT, DOWN_RIGHT = (-80, -35), (80, -35)
 HOLDING = {"near_arm": spot(-50, -30, of="arms"), "far_arm": spot(75, -16, of="arms"), "head": 5, "look": (0, -0.5)}
 
 
 def father_and_baby(**baby):
-    return [Prop("arms", None, (5, 235)), Puppet("father", (0, -76), 600, pose=HOLDING),
-            Puppet("baby", (-22, 232), 235, facing="left", pose="cradled serious", **baby)]
+    return [Prop("arms", None, (5, 212)), Puppet("father", (0, -76), 600, pose=HOLDING),
+            Puppet("baby", (-22, 192), 235, facing="left", pose="cradled serious", **baby)]
 
 
 def through(*places, seconds=0.7):

@@ -28,7 +28,7 @@ for number, (width, height, degrees) in enumerate(((84, 96, 0), (78, 104, 4), (8
             compose(110, 110, icon("fire", width=width, height=height).on(55, 4).turn(degrees, 55, 4)))
 
 # The dog sits at the picture's right edge, to look out from behind the father.
-picture("VIew_42_dog.png", compose(480, 170, icon("dog", height=120).at(480, 0, (1, 0))))
+picture("VIew_42_dog.png", compose(480, 170, icon("dog", height=120).flip().at(480, 0, (1, 0))))
 picture("VIew_42_book.png", compose(130, 150, rooms.table(70, 74).on(95, 10), icon("books", 54).on(95, 84)))
 picture("VIew_42_rat.png", icon("rat", 80))
 
