@@ -174,11 +174,13 @@ void Node::unscheduleUpdate() {
 }
 
 void Node::setPaused(bool paused) {
+    const bool resumes = paused_ && !paused;
     paused_ = paused;
     actions_.setFrozen(paused);
     schedules_.setFrozen(paused);
     for (Listener& listener : listeners_) listener.frozen = paused;
     if (paused) onPause();
+    if (resumes) onResume();
 }
 
 } // namespace kelmorath

@@ -191,6 +191,8 @@ protected:
     virtual void onExit() {}
     /// The node has been paused, and will not hear of the fingers that lift meanwhile.
     virtual void onPause() {}
+    /// Its pause is over. Whatever its listeners missed meanwhile is lost.
+    virtual void onResume() {}
     virtual void update(float /*dt*/) {}
     /// One step of playback that no schedule governs, such as a skeleton's.
     virtual void animate() {}
