@@ -49,6 +49,13 @@
 #include "minigames/kidsfun/shoot_the_balloon.h"
 
 // Movie outing
+#include "movie/bill_screen.h"
+#include "movie/cash_counter.h"
+#include "movie/flavour_view.h"
+#include "movie/juice_view.h"
+#include "movie/movie_view.h"
+#include "movie/popcorn_view.h"
+#include "movie/ticket_view.h"
 
 // Car race
 #include "race/levels.h"
@@ -120,6 +127,13 @@ constexpr SceneEntry kScenes[] = {
     {SceneId::JoggingView, "JoggingView", createScene<kidsfun::JoggingView>},
 
     // Movie outing
+    {SceneId::TicketView, "TicketView", createScene<movie::TicketView>},
+    {SceneId::CashCounter, "CashCounter", createScene<movie::CashCounter>},
+    {SceneId::PopCornView, "PopCornView", createScene<movie::PopCornView>},
+    {SceneId::PopCornFlavourView, "PopCornFlavourView", createScene<movie::PopCornFlavourView>},
+    {SceneId::PopCornJuiceView, "PopCornJuiceView", createScene<movie::PopCornJuiceView>},
+    {SceneId::billScreen, "billScreen", createScene<movie::billScreen>},
+    {SceneId::MovieView, "MovieView", createScene<movie::MovieView>},
 
     // Car race
     {SceneId::Car_Race_Level_1, "Car_Race_Level_1", createScene<race::Car_Race_Level_1>},

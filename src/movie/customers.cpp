@@ -1,0 +1,22 @@
+#include "movie/customers.h"
+
+#include "toolkit/helpers.h"
+
+namespace kelmorath::movie {
+
+Skeleton* addCustomer(Node* parent, const Character& who, float scale, Vec2 position, int z) {
+    Skeleton* customer = createSkeletonAnimation(parent, who.skeleton, scale, position, z);
+    customer->setAnimation(kCustomerTrack, "Idle_EB", Loop::Yes);
+    HideSlot(customer, "glass");
+    return customer;
+}
+
+void keepIdling(Skeleton* customer, const Character& who) {
+    const auto playing = customer->current(kCustomerTrack);
+    if (playing && playing->hasNext) return;
+    customer->addAnimation(kCustomerTrack, randomOf(who.idles));
+    customer->addAnimation(kCustomerTrack, "Idle");
+    customer->addAnimation(kCustomerTrack, "Idle_EB", Loop::Yes);
+}
+
+} // namespace kelmorath::movie
