@@ -18,7 +18,8 @@ def coin(value):
 def note(value):
     color = NOTES[value][0]
     return rect(160, 84, color, 7, darker(color), 4).add(
-        rect(142, 66, None, 5, lighter(color, 0.6), 3), ellipse(100, 56, lighter(color, 0.7)), text(str(value), 44, INK))
+        rect(142, 66, None, 5, lighter(color, 0.6), 3), ellipse(100, 56, lighter(color, 0.7)),
+        text(str(value), 44, INK))
 
 
 def compartment(x, bottom, top, value, color, hollow):

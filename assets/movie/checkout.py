@@ -20,8 +20,8 @@ for frame in range(4):
         [line([(x, 394), (x, 538)], darker(SLATE), 6) for x in range(-150 + 12 * frame, 570, 48)]))
 
 picture("BS_bill_machine.png", region(
-    162, 319, 700, 440, box(704, 560, 744, 670, SLATE), box(646, 650, 802, 742, BLUE, 14), box(658, 660, 790, 732, INK, 8),
-    box(604, 400, 850, 590, BLUE, 20),
+    162, 319, 700, 440, box(704, 560, 744, 670, SLATE), box(646, 650, 802, 742, BLUE, 14),
+    box(658, 660, 790, 732, INK, 8), box(604, 400, 850, 590, BLUE, 20),
     [box(x, y, x + 44, y + 30, RAINBOW[(x + y) % 7], 6, WHITE, 3) for x in range(622, 820, 55) for y in (414, 454)]))
 picture("BS_machine_uperpart.png", compose(150, 104, rect(150, 104, WHITE, 12, SLATE, 4), box(10, 92, 140, 102, INK, 4),
                                            icon("printer", 60).at(75, 48)))

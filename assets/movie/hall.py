@@ -7,6 +7,8 @@ from pack.catalogue import effect, picture, voice
 from pack.puppet import Prop, Puppet, chain, skeleton, tableau, to
 from pack.shapes import GREY, NIGHT, PINK, RED, SKY, SLATE, TEAL, WHITE, YELLOW, glow, shadow
 
+VELVET = "#A82743"
+
 # ---- The rows, from back to front. Each hides the legs of those who sit behind it.
 
 picture("MV_bg_1.png", background(box(-128, 0, 1152, 768, gradient(darker(NIGHT), "#4B4A94")),
@@ -23,9 +25,8 @@ def seat_row(number, top, bottom, pitch, first, count, *more):
     """The game centres it on the window, and it is no larger than that takes."""
     half_width = min(640, max(512 - first, first + pitch * (count - 1) - 512) + pitch // 2 + 16)
     half_height = max(top - 384, 384 - bottom) + 4
-    picture(f"MV_bg_{number}.png", region(512 - half_width, 384 - half_height, 2 * half_width, 2 * half_height,
-                                          seats(top, pitch, first, count, darker(RED, 0.08 * (7 - number)), top - bottom),
-                                          more))
+    parts = seats(top, pitch, first, count, darker(VELVET, 0.06 * (7 - number)), top - bottom), more
+    picture(f"MV_bg_{number}.png", region(512 - half_width, 384 - half_height, 2 * half_width, 2 * half_height, *parts))
 
 
 seat_row(2, 730, 640, 84, 218, 8)
@@ -33,9 +34,9 @@ seat_row(3, 690, 580, 96, 166, 8)
 seat_row(4, 622, 500, 110, 202, 7)
 seat_row(5, 556, 430, 124, 80, 8)
 seat_row(6, 478, 330, 146, 74, 7)
-FRONT = range(280, 1100, 184)
+FRONT = range(96, 1100, 184)
 seat_row(7, 385, 150, 184, FRONT[0], len(FRONT),
-         [box(x - 84, 170, x + 84, 232, lighter(RED, 0.2), 20, darker(RED), 3) for x in FRONT],
+         [box(x - 84, 170, x + 84, 232, lighter(VELVET, 0.2), 20, darker(VELVET), 3) for x in FRONT],
          [box(x - 12, 130, x + 12, 268, SLATE, 10) for x in range(FRONT[0] - 92, 1140, 184)])
 
 
@@ -58,7 +59,8 @@ pictured_viewer(3, "woman", 260, (752, 494), (747, 627))
 
 GLASSES = compose(130, 48, box(0, 26, 130, 40, WHITE, 5, INK, 3), box(6, 2, 124, 46, WHITE, 12, INK, 3),
                   box(13, 9, 59, 39, RED + "D0", 8), box(71, 9, 117, 39, TEAL + "D0", 8))
-picture("MV_dish.png", compose(340, 130, ellipse(220, 64, WHITE, GREY, 4).at(220, 40), ellipse(170, 40, SKY).at(220, 42)))
+picture("MV_dish.png", compose(340, 130, ellipse(220, 64, WHITE, GREY, 4).at(220, 40),
+                               ellipse(170, 40, SKY).at(220, 42)))
 picture("MV_glasstrey.png", compose(170, 130, GLASSES.scale(1.25).on(85, 12)))
 picture("GlassShadow.png", compose(170, 130, shadow(170, 24).on(85, 0)))
 picture("MovieewView_Strow.png", compose(90, 380, line([(72, 110), (58, 340), (20, 368)], WHITE, 11),
@@ -89,7 +91,7 @@ skeleton("Boy_movie_ view", [
 })
 
 skeleton("Ellena", [
-    Puppet("girl", (-44, 432), 400, facing="left", pose="sit front", hairdo="bob"),
+    Puppet("girl", (-44, 432), 400, pose="sit front", hairdo="bob"),
     Prop("glass", GLASSES, on="girl.face"),
     Prop("Straw-1", compose(30, 70, line([(22, 2), (20, 52), (4, 64)], PINK, 7)), (0, 50), on="girl.near_hand",
          only="Drink"),
@@ -100,8 +102,8 @@ skeleton("Ellena", [
 ], {
     ("Idle_EB", "Idle", "Idle_2"): 3,
     "Happy": (2, a_while("joy clap")),
-    "Left": (2.5, a_while("look_ahead")),
-    "Right": (2.5, a_while("look_back")),
+    "Left": (2.5, a_while("look_back")),
+    "Right": (2.5, a_while("look_ahead")),
     "Drink": (5, "drink"),
 })
 

@@ -5,8 +5,8 @@ from pack import rooms, sound
 from pack.art import (INK, background, box, circle, compose, darker, ellipse, gradient, icon, lighter, line, path,
                       polygon, rect, region, text)
 from pack.catalogue import effect, particles, picture, voice
-from pack.shapes import (BLUE, GOLD, GREEN, GREY, NIGHT, ORANGE, PURPLE, RED, SKY, SLATE, TEAL, WHITE, WOOD, YELLOW,
-                         round_button, shadow, title)
+from pack.shapes import (BLUE, GOLD, GREEN, GREY, NIGHT, ORANGE, PURPLE, RED, SKY, SLATE, TEAL, WHITE, WOOD,
+                         YELLOW, round_button, shadow, title)
 
 picture("PCM_BG.png", background(
     rooms.wall("#C9F0E8", "tiles"), rooms.bunting(), box(-128, 0, 1152, 290, gradient(WOOD, lighter(WOOD))),
@@ -41,9 +41,10 @@ picture("machine_part_open_left.png", lid(-16, 120))
 picture("PCV_MachineParts_6.png", region(499, 388, 400, 640, box(684, 388, 896, 456, darker(RED), 10),
                                          box(684, 440, 896, 460, GOLD, 6)))
 picture("PCV_MachineParts_7.png", region(590, 640, 220, 140, polygon(
-    [(676, 764), (790, 722), (790, 682), (676, 676)], gradient(WHITE, GREY), SLATE, 4), box(778, 674, 802, 730, GOLD, 6)))
+    [(676, 764), (790, 722), (790, 682), (676, 676)], gradient(WHITE, GREY), SLATE, 4),
+    box(778, 674, 802, 730, GOLD, 6)))
 picture("PCV_MachineParts_9.png", round_button(None, 96, GREEN).add(
-    path("M36 65A20 20 0 1 0 60 65M48 52V75", None, WHITE, 7)))
+    path("M36 66A20 20 0 1 1 60 66M48 52V76", None, WHITE, 7)))
 picture("PCV_Popcorn.png", piece(56))
 
 for size, (letter, *cup) in enumerate((("S", 150, 150, 122), ("M", 186, 200, 164), ("L", 226, 265, 228)), 1):
@@ -58,7 +59,8 @@ picture("PCV_Plateshadow.png", compose(170, 70, shadow(150, 26).at(75, 14)))
 def pouring_machine(x, y, color, words):
     return region(x - 320, y - 270, 640, 540, box(190, 340, 790, 862, color, 34),
                   box(208, 392, 772, 768, lighter(color, 0.75), 20), box(208, 640, 772, 768, lighter(color, 0.45), 20),
-                  box(190, 372, 790, 420, GREY, 10), [line([(gx, 382), (gx, 410)], SLATE, 5) for gx in range(220, 780, 30)],
+                  box(190, 372, 790, 420, GREY, 10),
+                  [line([(gx, 382), (gx, 410)], SLATE, 5) for gx in range(220, 780, 30)],
                   title(words, 64, WHITE, darker(color, 0.4)).at(490, 822))
 
 

@@ -4,7 +4,7 @@ from pack import rooms, sound
 from pack.art import INK, background, box, circle, compose, darker, gradient, icon, lighter, line, polygon, rect, region
 from pack.art import row, text
 from pack.catalogue import effect, picture, voice
-from pack.shapes import (BLUE, CREAM, GOLD, GREEN, NIGHT, ORANGE, PURPLE, RAINBOW, RED, SKY, SLATE, TEAL, WHITE, WOOD,
+from pack.shapes import (BLUE, CREAM, GOLD, GREEN, NIGHT, ORANGE, PURPLE, RAINBOW, RED, SKY, TEAL, WHITE, WOOD,
                          YELLOW, button, panel, round_button)
 
 GENRES = (("Space", "rocket"), ("Funny", "clown-face"), ("Magic", "unicorn"), ("Dino", "sauropod"), ("Robot", "robot"),
