@@ -66,7 +66,8 @@ def pouring_machine(x, y, color, words):
 
 def spout(name, color, pouring):
     return compose(72, 110, polygon([(22, 26), (50, 26), (43, 2), (29, 2)], GREEN if pouring else SLATE),
-                   box(2, 22, 70, 100, color, 14, WHITE if pouring else darker(color), 4), box(8, 96, 64, 109, SLATE, 5),
+                   box(2, 22, 70, 100, color, 14, WHITE if pouring else darker(color), 4),
+                   box(8, 96, 64, 109, SLATE, 5),
                    circle(58, WHITE).at(36, 60), icon(name, 46).at(36, 60))
 
 
