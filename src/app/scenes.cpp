@@ -12,6 +12,14 @@
 #include "navigation/write_review.h"
 
 // Stories and dialogues
+#include "story/breakfast_and_bedtime.h"
+#include "story/coffee_making.h"
+#include "story/dad_competition.h"
+#include "story/dad_pregnant.h"
+#include "story/mom_is_not_there.h"
+#include "story/morning_walk.h"
+#include "story/stay_away_from_stranger.h"
+#include "story/video_game_playing.h"
 
 // Baby care
 #include "babycare/drag_phases.h"
@@ -84,6 +92,15 @@ constexpr SceneEntry kScenes[] = {
     {SceneId::LevelScreen_MiniGame, "LevelScreen_MiniGame", createScene<LevelScreen_MiniGame>},
 
     // Stories and dialogues
+    {SceneId::DadPragnent, "DadPragnent", createScene<story::DadPragnent>},
+    {SceneId::Momisnotthere, "Momisnotthere", createScene<story::Momisnotthere>},
+    {SceneId::StayawayfromStranger, "StayawayfromStranger", createScene<story::StayawayfromStranger>},
+    {SceneId::MorningWalk, "MorningWalk", createScene<story::MorningWalk>},
+    {SceneId::BreakFast, "BreakFast", createScene<story::BreakFast>},
+    {SceneId::VideoGamePlaying, "VideoGamePlaying", createScene<story::VideoGamePlaying>},
+    {SceneId::BookReadingView, "BookReadingView", createScene<story::BookReadingView>},
+    {SceneId::DadCompitition, "DadCompitition", createScene<story::DadCompitition>},
+    {SceneId::CoffeMakingView1, "CoffeMakingView1", createScene<story::CoffeMakingView1>},
 
     // Baby care
     {SceneId::Phase_11, "Phase_11", createScene<babycare::Phase_11>},

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/skeleton/skeleton.h"
+
+namespace kelmorath::story {
+
+/// The track on which every character of the stories plays.
+inline constexpr int kTrack = 1;
+
+/// A skeleton of one or more characters, where it stands, and the animation that it loops there.
+struct Figure {
+    const char* skeleton;
+    Vec2 place;
+    const char* animation = "Random";
+    float timeScale = 1;
+};
+
+Skeleton* addFigure(Node* layer, const Figure& figure, int z);
+
+/// An animation, and how many times in a row it plays.
+struct Gesture {
+    const char* animation;
+    int times = 1;
+};
+
+/// Drops whatever the character was doing. Afterwards it loops `rest`, if there is one.
+void perform(Skeleton* character, const Gesture& gesture, const char* rest = nullptr);
+
+/// For every frame: once the character has nothing more queued, queues one of `names` and two plain idles. A `twin`
+/// is given the same.
+void shuffleIdle(Skeleton* character, std::span<const char* const> names, Skeleton* twin = nullptr);
+
+} // namespace kelmorath::story

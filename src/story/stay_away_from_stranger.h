@@ -1,0 +1,13 @@
+#pragma once
+
+#include "story/story_slide.h"
+
+namespace kelmorath::story {
+
+/// Chapter 10, "Signs Of Kelmorath": fifteen stories of what a good father teaches.
+class StayawayfromStranger final : public StorySlide {
+public:
+    StayawayfromStranger();
+};
+
+} // namespace kelmorath::story
