@@ -73,8 +73,7 @@ void BeachIceCream::Create_PlayArea() {
 
 /// Keeps the shopkeeper busy.
 void BeachIceCream::RandomAni() {
-    if (const auto playing = shopkeeper->current(1); playing && playing->hasNext) return;
-    for (const char* name : {randomOf(shopkeeperIdleNames), "Idle", "Idle_EB"}) shopkeeper->addAnimation(1, name);
+    shuffleIdle(shopkeeper, shopkeeperIdleNames);
 }
 
 // ---- The conversation

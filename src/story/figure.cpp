@@ -1,6 +1,5 @@
 #include "story/figure.h"
 
-#include "engine/random.h"
 #include "toolkit/factories.h"
 
 namespace kelmorath::story {
@@ -16,14 +15,6 @@ void perform(Skeleton* character, const Gesture& gesture, const char* rest) {
     character->setAnimation(kTrack, gesture.animation);
     for (int queued = 1; queued < gesture.times; ++queued) character->addAnimation(kTrack, gesture.animation);
     if (rest) character->addAnimation(kTrack, rest, Loop::Yes);
-}
-
-void shuffleIdle(Skeleton* character, std::span<const char* const> names, Skeleton* twin) {
-    if (const auto playing = character->current(kTrack); playing && playing->hasNext) return;
-    for (const char* name : {randomOf(names), "Idle", "Idle_EB"}) {
-        character->addAnimation(kTrack, name);
-        if (twin) twin->addAnimation(kTrack, name);
-    }
 }
 
 } // namespace kelmorath::story

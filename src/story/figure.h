@@ -26,8 +26,4 @@ struct Gesture {
 /// Drops whatever the character was doing. Afterwards it loops `rest`, if there is one.
 void perform(Skeleton* character, const Gesture& gesture, const char* rest = nullptr);
 
-/// For every frame: once the character has nothing more queued, queues one of `names` and two plain idles. A `twin`
-/// is given the same.
-void shuffleIdle(Skeleton* character, std::span<const char* const> names, Skeleton* twin = nullptr);
-
 } // namespace kelmorath::story

@@ -55,6 +55,14 @@ std::string GetRandomTapAnimation(Skeleton* skeleton) {
     return taps[skeleton->userValue];
 }
 
+void shuffleIdle(Skeleton* skeleton, std::span<const char* const> names, Skeleton* twin) {
+    if (const auto playing = skeleton->current(1); playing && playing->hasNext) return;
+    for (const char* name : {randomOf(names), "Idle", "Idle_EB"}) {
+        skeleton->addAnimation(1, name);
+        if (twin) twin->addAnimation(1, name);
+    }
+}
+
 void PrintAllAnimation(const Skeleton* skeleton) {
     for (const auto& animation : skeleton->data().animations) logLine("{},{:f}", animation.name, animation.duration);
 }

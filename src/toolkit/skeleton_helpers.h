@@ -18,6 +18,10 @@ bool CompareRunningAnimation(const Skeleton* skeleton, std::string_view name);
 /// One of the animations with "tap" in their name, in any case, or "NOTFOUND". The skeleton keeps its number.
 std::string GetRandomTapAnimation(Skeleton* skeleton);
 
+/// For every frame: once track 1 has nothing more queued, queues one of `names` and two plain idles. A `twin` is given
+/// the same.
+void shuffleIdle(Skeleton* skeleton, std::span<const char* const> names, Skeleton* twin = nullptr);
+
 void PrintAllAnimation(const Skeleton* skeleton);
 void PrintAllSlots(Skeleton* skeleton);
 void PrintAllBones(Skeleton* skeleton);
