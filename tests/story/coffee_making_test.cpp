@@ -1,0 +1,105 @@
+#include "navigation/exit_popup.h"
+#include "story/playthroughs.h"
+
+namespace kelmorath::story {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr const char* kMilk = "CM1_PanelTool_Milk.png";
+constexpr const char* kCoffee = "CM1_PanelTool_Coffe.png";
+constexpr const char* kBlender = "CM1_PanelTool_4.png";
+
+class CoffeeMaking : public GameTest {
+protected:
+    void SetUp() override { open("CoffeMakingView1"); }
+};
+
+TEST_F(CoffeeMaking, IsPlayedToItsEndAndLeftOnEveryVisit) {
+    for (int visit = 0; visit < 2; ++visit) {
+        forgetEvents();
+        playCoffeMakingView1(*this);
+        EXPECT_EQ(sprite("CM1_BladerMixureAni_4.png").opacity(), 3);
+        EXPECT_EQ(sprite(kBlender).opacity(), 150);
+        EXPECT_EQ(timesHeard("PARTICLE 1.mp3"), 4);
+        for (const char* line : {"Some coffee.mp3", "Add some sugar to taste.mp3", "Stir it well.mp3"}) {
+            EXPECT_EQ(timesHeard(line), 1) << line;
+        }
+
+        tap(kCoffeeHome);
+        wait(0.5);
+        EXPECT_LT(findLabel("No")->parent()->screenBox().right(), 1024);
+        answerExitPopup("Yes");
+        ASSERT_TRUE(waitForScene("LevelScreen"));
+        open("CoffeMakingView1");
+    }
+}
+
+TEST_F(CoffeeMaking, FollowingTheHandIsEnough) {
+    constexpr Vec2 kHandStops{558, 384 + 0.8 * (607 - 384)};
+    for (const char* tool : {kMilk, kCoffee, "CM1_PanelTool_Sugar.png", kBlender}) {
+        drag({waitForTool(*this, tool), kHandStops + Vec2(0, 1)});
+    }
+    EXPECT_EQ(timesHeard("sugar pour.mp3"), 1);
+    EXPECT_GT(timesHeard("whisk stir 2.mp3"), 0);
+}
+
+TEST_F(CoffeeMaking, OnlyTheToolOnOfferCanBePickedAndNotWhileItPours) {
+    drag({sprite(kCoffee).screenBox().center(), kOverTheBowl});
+    EXPECT_EQ(timesHeard("Tap Button.mp3"), 0);
+
+    const Vec2 milk = waitForTool(*this, kMilk);
+    drag({milk, kOverTheBowl});
+    drag({milk, kOverTheBowl});
+    wait(4);
+    EXPECT_EQ(timesHeard("milk pour.mp3"), 1);
+    EXPECT_EQ(sprite("CM1_MovetoolMilk.png").rotation(), 0);
+    EXPECT_EQ(find<ExitPopup>(), nullptr);
+}
+
+TEST_F(CoffeeMaking, AToolThatIsLetGoEarlyGoesBackAndIsHintedAgain) {
+    for (const auto& [onPanel, moving] :
+         {std::pair{kMilk, "CM1_MovetoolMilk.png"}, {kCoffee, "CM1_MovetoolSpoonCoffe.png"}}) {
+        const Vec2 place = waitForTool(*this, onPanel);
+        down(place);
+        move({300, 200});
+        EXPECT_FALSE(isOnShow(onPanel) || isOnShow("IndicationHand.png"));
+        EXPECT_TRUE(isOnShow(moving));
+        up({300, 200});
+        wait(0.5);
+        EXPECT_TRUE(isOnShow(onPanel) && isOnShow("IndicationHand.png"));
+        EXPECT_FALSE(isOnShow(moving));
+        drag({place, kOverTheBowl});
+    }
+}
+
+TEST_F(CoffeeMaking, TheBowlSwirlsOnlyWhileTheBlenderIsOverIt) {
+    fillBowl(*this);
+    const Sprite& coffee = sprite("CM1_cofeeinbowl.png");
+    down(waitForTool(*this, kBlender));
+    move({500, 640});
+    EXPECT_TRUE(coffee.isBusy());
+    forgetEvents();
+    move({900, 640});
+    EXPECT_FALSE(coffee.isBusy());
+    EXPECT_THAT(namesOf("effect_stop"), ElementsAre("whisk stir 2.mp3"));
+}
+
+TEST_F(CoffeeMaking, AnIdleChildIsCalledBack) {
+    const auto reminders = [this] {
+        return std::ranges::count_if(namesOf("effect"), [](const auto& clip) { return clip.starts_with("Hey"); });
+    };
+    wait(64.9);
+    EXPECT_EQ(reminders(), 0);
+    wait(0.2);
+    EXPECT_EQ(reminders(), 1);
+    wait(20);
+    tap({800, 100});
+    wait(34.9);
+    EXPECT_EQ(reminders(), 1) << "a touch starts the wait anew";
+    wait(0.2);
+    EXPECT_EQ(reminders(), 2);
+}
+
+} // namespace
+} // namespace kelmorath::story
