@@ -1,4 +1,5 @@
 #include "engine/skeleton/skeleton.h"
+#include "minigames/balls/playthroughs.h"
 #include "navigation/globals.h"
 #include "story/playthroughs.h"
 #include "toolkit/speech_panel.h"
@@ -186,6 +187,20 @@ TEST_F(Dialogues, BackFromTheMatchTheSonCheersAndTheNextVisitStartsAfresh) {
 
     enter("VideoGamePlaying");
     playVideoGameChallenge(*this);
+}
+
+TEST_F(Dialogues, TheWholeEveningCanBePlayedTwice) {
+    for (int visit = 0; visit < 2; ++visit) {
+        enter("VideoGamePlaying");
+        playVideoGameChallenge(*this);
+        balls::playGlowHockey(*this);
+        ASSERT_TRUE(waitForScene("VideoGamePlaying", 1));
+        playVideoGameEnding(*this);
+        EXPECT_EQ(timesHeard("Hurray! I won.mp3"), 1);
+        EXPECT_THAT(timesOf("effect_stop", "Hurray! I won.mp3"), IsEmpty());
+        leaveByHome();
+        ASSERT_TRUE(waitForScene("LevelScreen4"));
+    }
 }
 
 } // namespace
