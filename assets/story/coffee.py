@@ -35,7 +35,8 @@ for stem, color, words in (("Coffe", POWDER, "Coffee"), ("Sugar", WHITE, "Sugar"
 
 def spoon(width, grip):
     """Its bowl is at (56, 34). It is large enough to cover the pouring point from where the hand hint ends."""
-    return compose(width, 260, line([(70, 44), (grip * width, 234)], SLATE, 13), ellipse(92, 60, GREY, SLATE).at(56, 34))
+    return compose(width, 260, line([(70, 44), (grip * width, 234)], SLATE, 13),
+                   ellipse(92, 60, GREY, SLATE).at(56, 34))
 
 
 picture("CM1_MovetoolSpoonCoffe.png", spoon(290, 0.8))
@@ -70,8 +71,8 @@ for number, parts in enumerate((HEAP, [HEAP, GRAINS], swirl(POWDER, 26), swirl(P
 particles("JuicePar.plist", "particle-dot.png", duration=-1, rate=120, life=0.45, angle=(215, 225), speed=130,
           gravity=(0, -900), size=(16, 22), endAlpha=1, colors=[WHITE])
 for name, color in (("saultParti.plist", POWDER), ("saultParti1.plist", WHITE)):
-    particles(name, "particle-dot.png", duration=-1, rate=110, life=0.5, x=(-16, 16), angle=(262, 290), speed=(200, 320),
-              gravity=(0, -900), size=(12, 20), endAlpha=1, colors=[color])
+    particles(name, "particle-dot.png", duration=-1, rate=110, life=0.5, x=(-16, 16), angle=(262, 290),
+              speed=(200, 320), gravity=(0, -900), size=(12, 20), endAlpha=1, colors=[color])
 
 effect("milk pour.mp3", sound.pour(1.5))
 effect("coffee pour.mp3", sound.noise(1.0, 1500, 5000).fade(0.1, 0.3).gain(0.5))

@@ -1,7 +1,7 @@
 """The slides of "Pregnancy Time", and the cover behind which a slide changes."""
 
 from pack import rooms
-from pack.art import box, circle, compose, ellipse, icon, line, path, rect, text
+from pack.art import box, circle, compose, ellipse, icon, line, path, rect
 from pack.catalogue import picture
 from pack.puppet import Prop, Puppet, cycle, figure
 from pack.shapes import BLUE, GOLD, GREY, INK, PINK, PURPLE, RED, SKY, SLATE, TEAL, WHITE, heart
@@ -90,7 +90,8 @@ picture("View1_story6_2_WashintMachine.png", compose(
     200, 250, rect(200, 250, WHITE, 16, GREY, 5), box(5, 192, 195, 197, GREY), circle(26, SLATE).at(160, 220),
     box(22, 210, 90, 230, SKY, 5), circle(144, SKY, SLATE, 14).at(100, 98), icon("t-shirt", 76).rotate(30).at(100, 96)))
 picture("View1_story6_2_bg.png", rooms.room(
-    rooms.counter(340).on(40, 200), [ellipse(110, 18, WHITE, GREY, 3).on(130 + i % 2 * 8, 388 + i * 13) for i in range(8)],
+    rooms.counter(340).on(40, 200),
+    [ellipse(110, 18, WHITE, GREY, 3).on(130 + i % 2 * 8, 388 + i * 13) for i in range(8)],
     icon("bubbles", 80).at(-10, 470), icon("basket", 150).on(1010, 130), icon("socks", 80).rotate(30).at(640, 90),
     icon("jeans", 110).rotate(80).at(860, 80), icon("bucket", 110).on(170, 70), line([(900, 560), (1152, 580)], SLATE),
     icon("t-shirt", 100).at(970, 520), icon("dress", 110).at(1080, 520), wall_color="#FFE7A3", pattern="tiles"))

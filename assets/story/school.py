@@ -1,6 +1,5 @@
 """The stage of "Father's Day In School"."""
 
-from pack import rooms
 from pack.art import box, compose, darker, ellipse, icon, line, path, rect, text
 from pack.catalogue import picture
 from pack.puppet import Prop, Puppet, portrait

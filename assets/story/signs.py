@@ -5,8 +5,8 @@ from pack.art import box, compose, icon, line, polygon, rect, text
 from pack.catalogue import picture
 from pack.puppet import Prop, Puppet, cycle, motion
 from pack.shapes import BLUE, GOLD, ORANGE, PINK, PURPLE, RED, SLATE, TEAL, WHITE, heart
-from story._staging import (HORIZON, SNORE, SWEEPING, broom, bubble, floating, forbidden, indoors, kitchen, lounge, park,
-                            placed, staged, standing)
+from story._staging import (HORIZON, SNORE, SWEEPING, broom, bubble, floating, forbidden, indoors, kitchen, lounge,
+                            park, placed, staged, standing)
 
 GROUND = 310
 
@@ -51,7 +51,8 @@ staged("Ph9_Part2_Boy_2", (520, 216), [dad(230, "clap"), son(490, "kick happy"),
        {"Idle_EB": 2})
 staged("02", (520, 216), [
     standing("bench", rooms.bench(380), 500, GROUND), son(510, "lie sleep", y=GROUND + 100, height=320),
-    standing("chips", icon("french-fries", 80), 730, GROUND), standing("drink", icon("cup-with-straw", 80), 280, GROUND),
+    standing("chips", icon("french-fries", 80), 730, GROUND),
+    standing("drink", icon("cup-with-straw", 80), 280, GROUND),
     floating("snore", SNORE, 440, 600)], {"Idle_EB": 3})
 
 # 3. Smart kids
@@ -155,8 +156,9 @@ backdrop(14, kitchen(rooms.wall_clock(90).at(640, 700), rooms.window(190, 160, G
 staged("girl", (319, 157), [Puppet("girl", (480, 425), 300, pose="sit laugh front")], {"Ideal_EB": 4})
 
 # 15. Always there, come rain or shine
-RAIN = compose(330, 300, [line([(14 + i * 43, 30 + i * 67 % 230), (6 + i * 43, i * 67 % 230)], BLUE, 6) for i in range(8)])
-backdrop(15, park(icon("rainbow", 220).on(850, HORIZON + 30), icon("cloud-with-rain", 190).at(190, 660)))
+RAIN = compose(330, 300, [line([(14 + i * 43, 30 + i * 67 % 230), (6 + i * 43, i * 67 % 230)], BLUE, 6)
+                          for i in range(8)])
+backdrop(15, park(icon("cloud-with-rain", 190).at(190, 660)))
 staged("Always be there", (561, -19), [
     Prop("rain", RAIN, (170, 450), pose=motion({0: {"y": 20}, 1: {"y": -20}}, 0.5, eased=False)),
     dad(440, ["kneel content", {"far_arm": (96, 50)}], height=370), son(640, "joy", "left", height=250),

@@ -4,7 +4,7 @@ from pack.catalogue import voice
 
 
 def told(speaker, seconds, *clips):
-    """A text that lasts `seconds`. A clip is (start, file), and then its words if the file's name is not all of them."""
+    """A text that lasts `seconds`. A clip is (start, file), and then its words if the name is not all of them."""
     ends = [start for start, *_ in clips[1:]] + [seconds]
     for (start, name, *words), end in zip(clips, ends):
         voice(name, speaker, *words, within=round(end - start, 2))
