@@ -71,7 +71,7 @@ testing::AssertionResult GameTest::waitForScene(const std::string& name, Seconds
 }
 
 void GameTest::openExitPopup() {
-    tap({54, 704});
+    tapOn("Level.png");
     if (!waitUntil([] { return find<ExitPopup>() != nullptr; }, 1)) throw std::runtime_error("no exit popup opened");
     step();
 }

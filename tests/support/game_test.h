@@ -69,7 +69,7 @@ public:
     /// Steps until that scene runs and its fade is over.
     [[nodiscard]] testing::AssertionResult waitForScene(const std::string& name, Seconds limit = 60);
 
-    /// Taps the home button in the top left corner, and waits for the exit popup.
+    /// Taps the home button, and waits for the exit popup.
     void openExitPopup();
     /// Taps "Yes" or "No" on it, and waits for that to take effect.
     void answerExitPopup(const std::string& answer);

@@ -1,0 +1,104 @@
+// Plays the whole game with every frame drawn at 1280 x 768, and prints a row of timings for each scene.
+// With SHOTS=FOLDER it also saves a picture of each scene in mid-play there.
+
+#include "app/tour.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <chrono>
+#include <numeric>
+
+namespace kelmorath {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const Clock::time_point kProcessStart = Clock::now();
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+/// In milliseconds.
+struct Timings {
+    std::vector<double> frames;
+    double steps = 0;
+    /// The frame that builds the scene and first draws it; the worst of all visits.
+    double opening = 0;
+    int drawCalls = 0;
+
+    double percentile(std::size_t p) const { return frames[(frames.size() - 1) * p / 100]; }
+};
+
+class Scenes : public GameTest {
+protected:
+    void measureFrame() {
+        const double step = takeStats().frameMilliseconds.back();
+        const auto start = Clock::now();
+        draw();
+        const double frame = step + millisecondsSince(start);
+
+        Timings& row = rows[sceneName()];
+        row.drawCalls = std::max(row.drawCalls, takeStats().mostDrawCalls);
+        if (std::exchange(scene, director().runningScene()) != scene) {
+            row.opening = std::max(row.opening, frame);
+            arrived = time();
+            ++visits;
+        } else {
+            row.frames.push_back(frame);
+            row.steps += step;
+        }
+        if (currentStep() % 60 == 0) mostMegabytes = std::max(mostMegabytes, residentMegabytes());
+        photograph();
+    }
+
+    void photograph() {
+        constexpr Seconds kMidPlay = 7;
+        static const char* const folder = std::getenv("SHOTS");
+        if (!folder || std::abs(time() - arrived - kMidPlay) > kStep / 2) return;
+        shot(fmt::format("{}/{:03}-{}.png", folder, visits, sceneName()));
+    }
+
+    void print() {
+        fmt::print("{:24}{:>8}{:>9}{:>9}{:>9}{:>9}{:>9}{:>7}\n", "scene, in ms", "frames", "median", "p99", "worst",
+                   "step", "opening", "calls");
+        for (auto& [name, row] : rows) {
+            if (row.frames.empty()) continue;
+            std::ranges::sort(row.frames);
+            fmt::print("{:24}{:8}{:9.2f}{:9.2f}{:9.2f}{:9.3f}{:9.1f}{:7}\n", name, row.frames.size(),
+                       row.percentile(50), row.percentile(99), row.frames.back(),
+                       row.steps / static_cast<double>(row.frames.size()), row.opening, row.drawCalls);
+        }
+    }
+
+    std::map<std::string, Timings> rows;
+    const Scene* scene = nullptr;
+    Seconds arrived = 0;
+    int visits = 0;
+    double mostMegabytes = 0;
+};
+
+TEST_F(Scenes, OverOneTour) {
+    draw();
+    const double launch = millisecondsSince(kProcessStart);
+    afterStep = [this] { measureFrame(); };
+
+    Tour tour(*this);
+    tour.goToMap();
+    for (int chapter = 1; chapter <= Tour::kChapters; ++chapter) {
+        tour.playChapter(chapter, Tour::Introductions::Skip);
+        forgetEvents();
+    }
+    // No menu leads to these.
+    for (const char* spare : {"CoffeMakingView1", "SpinWinning", "LanguageSelection", "LoadingScene", "PauseScreen"}) {
+        open(spare);
+        wait(8);
+    }
+    print();
+    fmt::print("launch to the first frame: {:.0f} ms after the libraries were loaded\n", launch);
+    fmt::print("most resident memory: {:.0f} MB\n", mostMegabytes);
+}
+
+} // namespace
+} // namespace kelmorath

@@ -1,0 +1,37 @@
+#include "app/tour.h"
+
+namespace kelmorath {
+namespace {
+
+using WholeGame = GameTest;
+
+constexpr int kOffice = 3;
+
+/// The second lap meets whatever the first left behind in the globals.
+TEST_F(WholeGame, IsPlayedThroughTwiceInOneProcess) {
+    Tour tour(*this);
+    tour.goToMap();
+    for (int chapter = 1; chapter <= Tour::kChapters; ++chapter) {
+        tour.playChapter(chapter, Tour::Introductions::Hear);
+        forgetEvents();
+    }
+    EXPECT_EQ(tour.routesTaken.size(), 45);
+
+    back();
+    tour.goToMap();
+    for (int chapter = 1; chapter <= Tour::kChapters; ++chapter) {
+        SCOPED_TRACE(testing::Message() << "chapter " << chapter << " of the second lap");
+        const int nodesBefore = Node::liveCount();
+        const auto depthBefore = director().stackDepth();
+        tour.playChapter(chapter, Tour::Introductions::Skip);
+        forgetEvents();
+
+        // The office's scene stays on the stack, emptied, beneath whatever took its computer menu's place.
+        const int buried = chapter == kOffice ? 1 : 0;
+        EXPECT_EQ(director().stackDepth(), depthBefore + buried);
+        EXPECT_EQ(Node::liveCount(), nodesBefore + buried);
+    }
+}
+
+} // namespace
+} // namespace kelmorath
