@@ -17,6 +17,10 @@ void collect(Node& node, std::vector<Node*>& into) {
     for (Node* child : node.children()) collect(*child, into);
 }
 
+bool isOnScreen(const Node& node) {
+    return node.screenBox().intersects({{0, 0}, windowSize()});
+}
+
 } // namespace
 
 void PrintTo(const Color& color, std::ostream* out) {
@@ -48,7 +52,7 @@ Label* findLabel(const std::string& text) {
 }
 
 bool canBeSeen(const Node& node) {
-    return node.isShown() && node.opacity() > 0 && node.screenBox().intersects({{0, 0}, windowSize()});
+    return node.isShown() && node.opacity() > 0 && isOnScreen(node);
 }
 
 bool isOnShow(const std::string& picture) {
@@ -71,7 +75,9 @@ testing::AssertionResult GameTest::waitForScene(const std::string& name, Seconds
 }
 
 void GameTest::openExitPopup() {
-    tapOn("Level.png");
+    const auto buttons = sprites("Level.png");
+    const auto home = std::ranges::find_if(buttons, [](const Sprite* button) { return isOnScreen(*button); });
+    if (home != buttons.end()) tapOn(**home);
     if (!waitUntil([] { return find<ExitPopup>() != nullptr; }, 1)) throw std::runtime_error("no exit popup opened");
     step();
 }
