@@ -22,7 +22,7 @@ void LevelScreen::init() {
     isGamePlayed = open_mini_game_work = false;
 
     MoreAppBTNCommon::addInCorner(*this);
-    audio().playMusic("LEVEL SCREEN MUSIC.mp3");
+    audio().playMusic(kMusic);
     scheduleOnce(&SceneLayer::EnableKeyBack, 1.0);
 
     const Item chapters[] = {

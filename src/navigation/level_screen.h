@@ -6,6 +6,9 @@ namespace kelmorath {
 
 /// The chapter map: ten chapters and the review.
 class LevelScreen final : public ThumbnailScreen {
+public:
+    static constexpr const char* kMusic = "LEVEL SCREEN MUSIC.mp3";
+
 private:
     void init() override;
     void Start_Vocal() override;

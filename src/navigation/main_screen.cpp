@@ -4,6 +4,7 @@
 #include "bridge/callbacks.h"
 #include "engine/host.h"
 #include "navigation/globals.h"
+#include "navigation/level_screen.h"
 #include "navigation/more_app_button.h"
 #include "toolkit/helpers.h"
 
@@ -13,6 +14,7 @@ namespace {
 /// The tag of a button that ignores taps.
 constexpr int kBusy = 10;
 constexpr int kTitleIdle = 1;
+constexpr const char* kMusic = "MAIN SCREEN MUSIC.mp3";
 constexpr const char* kFatherIdle = "Phase_29_idle_with_iblink";
 
 Action hop() {
@@ -47,6 +49,8 @@ void MainScreen::init() {
     privacyLabel->setZ(1000);
     MoreAppBTNCommon::addInCorner(*this);
 
+    audio().preloadMusic(kMusic);
+    audio().preloadMusic(LevelScreen::kMusic);
     input().setEnabled(true);
     after(1.0, [this] { startMenuMusic(); });
     scheduleOnce(&SceneLayer::EnabledKeyBack, 1.0);
@@ -103,7 +107,7 @@ void MainScreen::playCharacterWalk() {
 }
 
 void MainScreen::startMenuMusic() {
-    audio().playMusic("MAIN SCREEN MUSIC.mp3");
+    audio().playMusic(kMusic);
     demoClass::QevPromotion_ShowMoreButton();
     demoClass::QevPromotion_ShowHomeScreenPopup(true);
     isMainScreen1 = true;

@@ -146,6 +146,7 @@ Audio::Audio(Output output) : output_(output), device_(std::make_unique<Device>(
 Audio::~Audio() = default;
 
 std::shared_ptr<Audio::Clip> Audio::clip(const std::string& name) {
+    if (const auto tune = std::ranges::find(tunes_, name, &Clip::name); tune != tunes_.end()) return *tune;
     const auto found = std::ranges::find(recentClips_, name, &Clip::name);
     if (found != recentClips_.end()) {
         recentClips_.splice(recentClips_.begin(), recentClips_, found);
@@ -204,6 +205,11 @@ void Audio::playMusic(const std::string& name, Loop loop) {
     if (name.empty()) return;
     host().notice({.kind = Notice::Kind::Music, .name = name, .loop = loop == Loop::Yes});
     music_ = start(name, loop, musicVolume_);
+}
+
+void Audio::preloadMusic(const std::string& name) {
+    const bool kept = std::ranges::find(tunes_, name, &Clip::name) != tunes_.end();
+    if (device_ && !kept && assets().exists(name)) tunes_.push_back(std::make_shared<Clip>(name));
 }
 
 void Audio::stopMusic() {

@@ -38,6 +38,8 @@ public:
     /// Takes the place of the music that is playing.
     void playMusic(const std::string& name, Loop loop = Loop::Yes);
     void stopMusic();
+    /// Has a tune decoded ahead of its playing. Tunes are kept from then on.
+    void preloadMusic(const std::string& name);
 
     void setEffectsVolume(float volume);
     void setMusicVolume(float volume);
@@ -64,6 +66,7 @@ private:
     Output output_;
     std::unique_ptr<Device> device_;
     std::list<std::shared_ptr<Clip>> recentClips_;
+    std::vector<std::shared_ptr<Clip>> tunes_;
     std::unique_ptr<Voice> music_;
     std::vector<std::pair<EffectId, std::unique_ptr<Voice>>> effects_;
     EffectId lastId_ = 0;

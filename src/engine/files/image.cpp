@@ -35,10 +35,11 @@ const unsigned char* bytesOf(std::string_view file) {
 bool decodePng(std::string_view file, Image& image) {
     Png png;
     if (!png.open(file)) return false;
+    const bool hasAlpha = (png.format & PNG_FORMAT_FLAG_ALPHA) != 0;
     png.format = PNG_FORMAT_RGBA;
     if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) return false;
+    if (!hasAlpha) return true;
     for (Color& pixel : image.pixels) {
-        if (pixel.a == 255) continue;
         const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
         pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
     }

@@ -75,7 +75,7 @@ struct Texture::Decoding {
 
 Texture::Texture(int width, int height) : size_(width, height) {
     if (width <= 0 || height <= 0) return;
-    upload(Image(width, height).pixels.data());
+    upload(nullptr);
     uploaded_.ink = kWhole;
 }
 

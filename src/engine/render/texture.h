@@ -13,7 +13,7 @@ struct Image;
 /// A picture that the renderer can draw, or draw into. Its rows run from the top down.
 class Texture {
 public:
-    /// Transparent all over. With a side of 0 it is the empty picture.
+    /// For its maker to fill. With a side of 0 it is the empty picture.
     Texture(int width, int height);
     /// From an asset. The size is known at once; a worker decodes the pixels in time for the first drawing.
     explicit Texture(const std::string& name);

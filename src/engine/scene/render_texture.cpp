@@ -14,6 +14,7 @@ RenderTexture::RenderTexture(Vec2 size) : target_{.pixels = size, .area = glm::i
     glGenFramebuffers(1, &target_.framebuffer);
     const Painting painting(*this);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, surface_->uploaded().id, 0);
+    clear();
 }
 
 RenderTexture::~RenderTexture() {
