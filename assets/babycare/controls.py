@@ -93,14 +93,14 @@ picture("horizontal_prg_panel_red_part.png", bar(424, 30, RED))
 picture("BlackBg.png", compose(1328, 834, path(
     "M0 0H1328V834H0Z M896 316a175 150 0 0 0 350 0a175 150 0 0 0 -350 0Z", "#000000").fade(0.5)))
 
-# The music. The hit box and the note reach 85 points between them: any less and the first reading is a mistake, a
-# little more and the phase wins itself.
+# The music. The hit box and the note reach 125 points between them, which a child who chases the bar a third of a
+# second late needs. A note that is left alone then stays in the bar too: only below 88 would it fall out.
 
-picture("View_7_Dummypanel.png", rect(150, 60, WHITE))
+picture("View_7_Dummypanel.png", rect(250, 60, WHITE))
 picture("View_7_panal-button-3.png", round_button("music", 50, PURPLE))
 picture("View_7_panal-1.png", bar_back(400, 66))
-picture("View_7_panal-2.png", compose(120, 130, box(0, 0, 120, 82, LIME, 18, WHITE, 5),
-                                      polygon([(44, 112), (76, 112), (60, 88)], GREEN, WHITE, 4)))
+picture("View_7_panal-2.png", compose(200, 130, box(0, 0, 200, 82, LIME, 18, WHITE, 5),
+                                      polygon([(84, 112), (116, 112), (100, 88)], GREEN, WHITE, 4)))
 picture("View_7_progresspanal-1.png", compose(90, 440, panel(90, 440, CREAM, PURPLE), bar_back(54, 352).at(45, 184),
                                               glyph("music", 44, PURPLE).at(54, 394)))
 picture("View_7_progresspamal-2.png", bar(42, 340, GREEN))

@@ -2,6 +2,7 @@
 
 #include "babycare/playthroughs.h"
 #include "engine/files/store.h"
+#include "host/desktop/key_tilt.h"
 
 #include <algorithm>
 
@@ -12,6 +13,7 @@ using testing::DoubleNear;
 using testing::ElementsAre;
 
 constexpr Seconds kNever = 0;
+constexpr Seconds kWinsItself = -1;
 
 struct Phase {
     const char* name;
@@ -26,7 +28,7 @@ constexpr Phase kPhases[] = {
     {"Phase21", "Level3", "Lock22", 91.25},   {"Phase42", "Level4", "Lock16", 96.35},
     {"Phase_38", "Level5", "Lock41", 106.25}, {"Phase40", "Level6", "Lock43", 106.25},
     {"Phase10", "Level7", "Lock11", 106.25},  {"Phase_20", "Level8", "Lock21", 82.25},
-    {"Phase4", "Level9", "Lock5", kNever},    {"Phase77", "Level10", "Lock8", 14.2},
+    {"Phase4", "Level9", "Lock5", kNever},    {"Phase77", "Level10", "Lock8", kWinsItself},
 };
 
 struct BabyCarePhase : GameTest, testing::WithParamInterface<Phase> {
@@ -54,12 +56,13 @@ TEST_P(BabyCarePhase, IsWonAndAfterReplayWonAgain) {
 
 TEST_P(BabyCarePhase, IsLostAndAfterReplayWon) {
     const Seconds start = time();
+    if (GetParam().failsAt == kWinsItself) tilt(kKeyTilt);
     const bool failed = waitUntil([] { return !result().empty(); }, 120);
     if (GetParam().failsAt == kNever) {
         ASSERT_FALSE(failed);
         for (int taps = 0; taps < 3; ++taps) tapOn(star());
         wait(1.3);
-    } else {
+    } else if (GetParam().failsAt != kWinsItself) {
         EXPECT_THAT(time() - start, DoubleNear(GetParam().failsAt, 0.1));
     }
     ASSERT_EQ(result(), "Failed");

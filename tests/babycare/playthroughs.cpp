@@ -1,5 +1,7 @@
 #include "babycare/playthroughs.h"
 
+#include "host/desktop/key_tilt.h"
+
 #include <algorithm>
 
 namespace kelmorath::babycare {
@@ -136,7 +138,7 @@ void playPhase_20(GameTest& game) {
 
 void steerTowardsBar(GameTest& game) {
     const float ahead = sprite("View_7_panal-2.png").x() - sprite("View_7_panal-button-3.png").x();
-    game.tilt(std::abs(ahead) < 20 ? 0 : std::copysign(0.3F, ahead));
+    game.tilt(std::abs(ahead) < 20 ? 0 : std::copysign(kKeyTilt, ahead));
     game.step();
 }
 

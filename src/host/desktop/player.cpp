@@ -3,8 +3,8 @@
 #include "engine/input/input.h"
 #include "engine/log.h"
 #include "engine/scene/director.h"
+#include "host/desktop/key_tilt.h"
 
-#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -15,10 +15,6 @@ using Clock = std::chrono::steady_clock;
 
 /// The mouse's id among a touch screen's fingers.
 constexpr long kMouse = -1;
-
-// An arrow key leans the device over as a hand would: not at once, and not far. In g, and g a second.
-constexpr float kFullTilt = 0.3F;
-constexpr float kTiltSpeed = 1.5F;
 
 } // namespace
 
@@ -37,7 +33,7 @@ void Player::run() {
         const Seconds elapsed = std::chrono::duration<Seconds>(now - lastFrame).count();
         lastFrame = now;
         if (!minimised_) {
-            followTiltKeys(elapsed);
+            followTiltKeys();
             engine_.frame(elapsed);
             window_.present();
         }
@@ -94,12 +90,9 @@ void Player::touch(TouchPhase phase, long finger, Vec2 fractions) {
     input().touch(phase, {finger, director().toDesignPoint(fractions * director().windowPixels())});
 }
 
-void Player::followTiltKeys(Seconds elapsed) {
+void Player::followTiltKeys() {
     const Uint8* held = SDL_GetKeyboardState(nullptr);
-    const float wanted = kFullTilt * static_cast<float>(held[SDL_SCANCODE_RIGHT] - held[SDL_SCANCODE_LEFT]);
-    const float reach = kTiltSpeed * static_cast<float>(elapsed);
-    tilt_ = std::clamp(wanted, tilt_ - reach, tilt_ + reach);
-    input().setTilt({tilt_, 0});
+    input().setTilt({kKeyTilt * static_cast<float>(held[SDL_SCANCODE_RIGHT] - held[SDL_SCANCODE_LEFT]), 0});
 }
 
 /// There are no ads here. The main screen hands the back key on by `getInstance`, and that closes the window.

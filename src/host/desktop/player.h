@@ -19,7 +19,7 @@ private:
     void handle(const SDL_Event& event);
     void handle(const SDL_WindowEvent& event);
     void touch(TouchPhase phase, long finger, Vec2 fractions);
-    void followTiltKeys(Seconds elapsed);
+    static void followTiltKeys();
 
     void request(const JavaRequest& request) override;
     void openUrl(const std::string& address) override;
@@ -30,7 +30,6 @@ private:
     GameApp app_;
     Window window_;
     Engine engine_;
-    float tilt_ = 0;
     bool minimised_ = false;
     bool closing_ = false;
 };
