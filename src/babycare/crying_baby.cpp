@@ -87,7 +87,7 @@ void Phase_11::addScenery() {
 }
 
 void Phase_11::playOpening() {
-    wrongMark->setScale(0.8);
+    for (Sprite* mark : {okMark, wrongMark}) mark->setScale(0.8);
     after(0.3, [this] {
         audio().playEffect("ph11_aww there is something wrong with the baby.mp3");
         playLater(4.0, kFollowTheArrow, 2.4);

@@ -123,6 +123,10 @@ bool DragPhase::onTouchesBegan(const Touch& /*touch*/) {
     tracker_.begin();
     spoiled = false;
     startStar->stopActions();
+    if (!script_.hiddenStarAnswers) {
+        fingerProxy->setPosition(touchPoint);
+        okMark->setVisible(false);
+    }
     overlay->restartSparkle();
     if (script_.grabClip) audio().playEffect(script_.grabClip);
     onDragBegan();

@@ -34,6 +34,7 @@ private:
     void showSecondHint() override;
     void onMoveCompleted() override;
     static void random_Vocal();
+    void end_Sound() {}
 };
 
 /// 4. No Fun: up and down, sideways and aslant.
@@ -43,6 +44,7 @@ public:
 
     void startIdelAni() { mayBlink = true; }
     void randomEyeBlink();
+    void idle_effect() {}
 
 private:
     void addScenery() override;
@@ -63,6 +65,8 @@ public:
     void phase38Over() { overlay->displayLevelCompletePopup(); }
     void normalPlace();
     void normalPlaceLeft() { normalPlace(); }
+    void normalToUp() {}
+    void soundVariableManage() { resetSound(); }
     void SoundPlay38(const std::string& clip, Seconds busyFor, int loop);
     static void menuCloseCallback();
 
@@ -70,6 +74,7 @@ private:
     void addScenery() override;
     void playOpening() override;
     void firstSound38();
+    void instructionSound() { playOneOf(kArrowInstructions); }
     void showSecondHint() override;
     void onDragBegan() override;
     void onTouchesMoved(const Touch& touch) override;
@@ -83,6 +88,8 @@ private:
 class Phase40 final : public DragPhase {
 public:
     Phase40();
+
+    void Mom_Eye_Blink() {}
 
 private:
     void addScenery() override;
@@ -98,6 +105,8 @@ private:
 class Phase10 final : public DragPhase {
 public:
     Phase10();
+
+    void Mom_Eye_Blink() {}
 
 private:
     void addScenery() override;

@@ -79,7 +79,8 @@ struct FingerProxy {
 
 struct DragScript {
     std::span<const Move, CommonControl::kDots> moves;
-    std::span<const Mood, 4> moods;
+    /// By stage. Ten moves reach the first four.
+    std::span<const Mood> moods;
     MoodCloud::Style cloud;
     /// From a mood's word to its face and sounds.
     Seconds voiceDelay = 0;

@@ -41,6 +41,7 @@ const Mood kMoods[] = {
     {"Smiling", kLooksPleased, "View_18_kid smiling.mp3"},
     {"Giggling", kLooksHappy, "View_16_kid giggling.mp3", {"View_16_let me make him happy.mp3"}},
     {"Laughing", kLooksHappy, "View_16_kid laughing.mp3", {"View_16_wow the baby is enjoying a bit.mp3"}},
+    {"Laughing", kLooksOverjoyed, "View_16_kid laughing.mp3"},
 };
 
 const DragScript kScript{
@@ -91,6 +92,7 @@ void Phase16::showSecondHint() {
 void Phase16::onMoveCompleted() {
     const bool thereAndBack = moveIndex % 2 == 0;
     if (thereAndBack) random_Vocal();
+    if (moveIndex == std::ssize(kMoves)) scheduleOnce(&Phase16::end_Sound, 1.2);
 }
 
 void Phase16::random_Vocal() {

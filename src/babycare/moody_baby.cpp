@@ -44,6 +44,7 @@ void Phase21::init() {
     cloud = add<MoodCloud>(0, MoodCloud::Style{.firstWord = "Sobbing", .babyLoop = Loop::No});
     addButton();
     hint = add<HintAnimation>(100);
+    add<ParticleSetup>(3);
 
     startClock(15);
     scheduleOnce(&Phase21::FirstSound, 0.3);

@@ -28,6 +28,7 @@ void Phase77::init() {
     BabyPhase::init();
     overlay->addClosesButton();
     tiltListener = listen({.onTilt = [this](Vec2 tilt) { onAcceleration(tilt); }, .enabled = false});
+    particleLayer = add<ParticleSetup>(100000);
     addLivingRoom();
     addCradle();
     addGauge();

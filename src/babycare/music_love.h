@@ -44,6 +44,7 @@ private:
     Sprite* noteSign = nullptr;
     Sprite* tiltIndicator = nullptr;
     ProgressBar* musicProgress = nullptr;
+    ParticleSetup* particleLayer = nullptr;
 
     bool noteInBar = false;
     bool missCooldown = false;

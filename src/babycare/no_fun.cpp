@@ -50,11 +50,14 @@ const Move kMoves[] = {
 };
 // clang-format on
 
+const Mood kSmiling{"Smiling", kLooksHappy, "Ph2_kid smiling.mp3", {"Ph2_you are smiling.mp3"}, admire};
+
 const Mood kMoods[] = {
     {"Sobbing", kLooksTearful, "Ph2_kid sobbing.mp3", {"Ph2_why are you sobbing.mp3"}},
     {"Crying", kLooksTearful, "Ph2_kid crying.mp3", {"Ph2_stop crying my dear.mp3"}, console},
     {"Calm", kLooksCalm, "Ph2_kid calm.mp3", {"Ph2_aww good you are calm and quite now.mp3"}},
-    {"Smiling", kLooksHappy, "Ph2_kid smiling.mp3", {"Ph2_you are smiling.mp3"}, admire},
+    kSmiling,
+    kSmiling,
 };
 
 const DragScript kScript{

@@ -87,7 +87,7 @@ void Phase_38::playOpening() {
 void Phase_38::firstSound38() {
     audio().stopAllEffects();
     audio().playEffect("aww i was busy the whole day couldn't give you the time.mp3");
-    after(5.0, [] { playOneOf(kArrowInstructions); });
+    scheduleOnce(&Phase_38::instructionSound, 5.0);
 }
 
 void Phase_38::showSecondHint() {

@@ -137,6 +137,7 @@ void Phase_20::takeStep(Leg& leg) {
     scheduleOnce(&Phase_20::progressbar, 0.1);
     particleLayer->ResetParticle(false, windowCenter(), 0.1);
     scheduleOnce(&Phase_20::particle_sound, 0.2);
+    scheduleOnce(&Phase_20::starting_sound, 0.5);
     &leg == &right ? followRightStep() : followLeftStep();
     if (randomBelow(2) == 0) speak(randomOf(kCheers));
 }

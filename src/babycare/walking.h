@@ -49,6 +49,7 @@ private:
     void followLeftStep();
     void progressbar();
     void particle_sound();
+    void starting_sound() {}
     void start_walking_Sound();
     void complete_sound();
     void complete_level();

@@ -144,6 +144,35 @@ TEST_F(BabyCareDrag, TwoMovesBeforeTheFirstMoodStillGetAFaceInTheCloud) {
     makeMoves(*this, 8);
 }
 
+TEST_F(BabyCareDrag, AMoveBeforeTheFirstMoodLeavesTheCloudItsProperWord) {
+    open("Phase_38");
+    drag({squeezed({375, 331}), squeezed({620, 330})});
+    ASSERT_EQ(overlay().getProgressValue(), 1);
+    wait(8);
+    EXPECT_EQ(moodWord(), "Calm");
+}
+
+TEST_F(BabyCareDrag, AMoodVoicedLateIsNotLeftLoopingUnderTheNext) {
+    open("Phase_38");
+    const auto voice = [](const char* clip) { find<MoodCloud>()->voice({"Calm", kLooksCalm, clip}); };
+    voice("View_16_kid calm.mp3");
+    voice("kid giggling.mp3");
+    EXPECT_THAT(audio().activeEffects(), ElementsAre("kid giggling.mp3"));
+}
+
+TEST_F(BabyCareDrag, AStrayingWhoseLiftWasLostDoesNotSpoilTheNextDrag) {
+    open("Phase_38");
+    waitForMove(*this);
+    down(star().screenBox().center());
+    move(kAstray);
+    input().setEnabled(false);
+    up(kAstray);
+    input().setEnabled(true);
+    tapOn(star());
+    EXPECT_EQ(mistakes(), 0);
+    makeMoves(*this, 1);
+}
+
 TEST_F(BabyCareDrag, TheCryingBabysClockSlowsDownAtTheSecondDrag) {
     open("Phase_11");
     const Sprite& hand = sprite("kato_2.png");

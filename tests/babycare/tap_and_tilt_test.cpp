@@ -1,6 +1,9 @@
 // The three phases that are not drags.
 
 #include "babycare/playthroughs.h"
+#include "host/desktop/key_tilt.h"
+
+#include <deque>
 
 namespace kelmorath::babycare {
 namespace {
@@ -41,6 +44,17 @@ TEST_F(BabyCarePatting, AWrongTouchBetweenTwoLampsStartsTheTurnOver) {
     EXPECT_EQ(overlay().getProgressValue(), turns + 1);
 }
 
+TEST_F(BabyCarePatting, ACrossHardOnAnotherStaysItsFullSecond) {
+    waitForTurn(*this);
+    tap(kElsewhere);
+    wait(0.7);
+    tap(kElsewhere);
+    wait(0.7);
+    EXPECT_TRUE(isOnShow("indication_close.png"));
+    wait(0.4);
+    EXPECT_FALSE(isOnShow("indication_close.png"));
+}
+
 struct BabyCareWalking : GameTest {
     BabyCareWalking() { open("Phase_20"); }
 
@@ -68,6 +82,17 @@ TEST_F(BabyCareWalking, OnlyTheArmedSideAnswersAndAMistimedTapHoldsItsSign) {
 
     takeStep(*this, kLeftFoot);
     EXPECT_EQ(steps(), 2);
+}
+
+TEST_F(BabyCareWalking, ACrossHardOnAnotherStaysItsTwoSeconds) {
+    takeStep(*this, kRightFoot);
+    for (const Seconds pause : {2.0, 1.4}) {
+        wait(pause);
+        tap(kLeftFoot);
+    }
+    ASSERT_EQ(mistakes(), 2);
+    wait(1.8);
+    EXPECT_TRUE(isOnShow("indication_close.png"));
 }
 
 TEST_F(BabyCareWalking, TheClockStopsAtTheEighthStep) {
@@ -101,6 +126,24 @@ TEST_F(BabyCareMusic, FillsItsGaugeInHalfAMinuteAndCheersAllTheWhile) {
     EXPECT_EQ(timesHeard("View_7_kid jump.mp3"), 4);
     EXPECT_EQ(timesHeard("View_7_kid lift-right shake laugh.mp3"), 4);
     EXPECT_THAT(audio().activeEffects(), testing::ElementsAre("View_7_you made baby more happy.mp3"));
+}
+
+TEST_F(BabyCareMusic, IsWonWithTheArrowKeysByAChildWhoChasesTheBarLate) {
+    for (const Seconds reaction : {0.3, 0.4, 0.5}) {
+        for (const float nearEnough : {5, 25, 50}) {
+            open("Phase77");
+            const Sprite& bar = sprite("View_7_panal-2.png");
+            const Sprite& note = sprite("View_7_panal-button-3.png");
+            std::deque<float> keys(std::lround(reaction / kStep));
+            for (; !overlay().hasEnded(); keys.pop_front()) {
+                const float ahead = bar.x() - note.x();
+                keys.push_back(std::abs(ahead) < nearEnough ? 0 : std::copysign(kKeyTilt, ahead));
+                tilt(keys.front());
+                step();
+            }
+            EXPECT_EQ(result(), "Completed") << reaction << " s late, content within " << nearEnough;
+        }
+    }
 }
 
 TEST_F(BabyCareMusic, TheNoteWrapsAroundAndMissesCountOnceASecond) {
