@@ -11,6 +11,7 @@ void mini_game::init() {
     minin_gmae_open = false;
     squeezeWidth();
     after(1.0, PlayOkPrompt);
+    scheduleOnce(&mini_game::start_touch, 3.0);
 
     playArea = add<Layer>();
     backdrop = addBackdrop(playArea);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/menu.h"
 #include "minigames/office/covering_screen.h"
 
 namespace kelmorath::office {
@@ -12,11 +13,18 @@ public:
 private:
     void init() override;
     static void PlayOkPrompt();
+    void start_touch() { EnableTouch(); }
     bool onTouchesBegan(const Touch& touch) override;
     static void Tap_Effect(Sprite* button);
     void pressOk();
     void pressBack();
     void myTap();
+
+    // Steps that play no part in this edition.
+    void go_mini_game() {}
+    void remove_from_class() {}
+    void actionfinished() {}
+    void Tap_Effect(MenuItem* /*button*/) {}
 
     Layer* playArea = nullptr;
     Sprite* backdrop = nullptr;

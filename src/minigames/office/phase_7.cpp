@@ -96,6 +96,11 @@ void phase_7::onTouchesEnded(const Touch& /*touch*/) {
     if (boyDragging) putBoyBack();
 }
 
+/// The exit popup has come between, and the finger that held the boy has lifted unheard.
+void phase_7::onResume() {
+    if (boyDragging) putBoyBack();
+}
+
 // ---- The chair
 
 void phase_7::pickBoyUp() {

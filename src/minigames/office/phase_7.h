@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/menu.h"
 #include "engine/skeleton/skeleton.h"
 #include "navigation/overlays.h"
 #include "toolkit/hint_animation.h"
@@ -22,12 +23,22 @@ private:
     bool onTouchesBegan(const Touch& touch) override;
     void onTouchesMoved(const Touch& touch) override;
     void onTouchesEnded(const Touch& touch) override;
+    void onResume() override;
     void pickBoyUp();
     void putBoyBack();
     void seatBoy();
     void tapKeyboard();
     void pc_work();
     void open_mini_game();
+
+    // Steps that play no part in this edition.
+    void viewstart() {}
+    void go_print_work() {}
+    void end_proess() {}
+    void phase_complet() {}
+    void actionfinished() {}
+    void Tap_Effect(Sprite* /*button*/) {}
+    void Tap_Effect(MenuItem* /*button*/) {}
 
     SettingPanel* settingPanel = nullptr;
     ParticleSetup* Food_view_Particle = nullptr;

@@ -59,6 +59,19 @@ TEST_F(Office, PutsBackABoyWhoIsDroppedOffTheChair) {
     EXPECT_EQ(timesHeard("Computer Key Tap.mp3"), 0);
 }
 
+TEST_F(Office, PutsBackABoyWhoseDragTheExitPopupInterrupts) {
+    wait(5);
+    tap({54, 704});
+    down(kBoyOnScreen);
+    move({900, 500});
+    wait(0.5);
+    up({900, 500});
+    answerExitPopup("No");
+    EXPECT_EQ(boy().position(), Vec2(638, -131));
+    EXPECT_FALSE(isOnShow("arrow (4).png"));
+    playphase_7(*this);
+}
+
 TEST_F(Office, LightsTheMonitorTapByTapAndThenOpensTheComputer) {
     wait(5);
     down(kBoyOnScreen);
