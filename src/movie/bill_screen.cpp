@@ -115,16 +115,19 @@ void billScreen::hintTheWay(Seconds wait) {
 
 void billScreen::finish() {
     priceTag->setPosition(kParked);
+    priceTag->setZ(1);
     glass->setPosition(kParked);
     CashCounter::open(*this, /*isFirstVisit=*/false);
 }
 
 // ---- The tag
 
+bool billScreen::onTouchesBegan(const Touch& touch) {
+    return OutingScene::onTouchesBegan(touch) && (conveyor->isBusy() || pressNavigation());
+}
+
 void billScreen::onPress() {
-    if (conveyor->isBusy()) return;
-    if (isHit(priceTag) && tagState != TagState::Stuck) pickUpTag();
-    pressNavigation();
+    if (!conveyor->isBusy() && isHit(priceTag) && tagState != TagState::Stuck) pickUpTag();
 }
 
 void billScreen::pickUpTag() {
@@ -188,11 +191,6 @@ void billScreen::Touch_Method(Seconds wait) {
     scheduleOnce(&billScreen::Touch_Enable, wait);
 }
 
-/// The exit popup leaves without a fade, so nothing else would end a pause that is under way.
-void billScreen::onExit() {
-    Touch_Enable();
-}
-
 // ---- The navigation buttons
 
 void billScreen::addNavigation() {
@@ -210,13 +208,14 @@ void billScreen::showUI() {
     for (Sprite* button : navButtons) button->setVisible(true);
 }
 
-void billScreen::pressNavigation() {
+bool billScreen::pressNavigation() {
     if (isHit(navButtons[0])) {
         audio().stopAllEffects();
         stopActions();
         TapSound();
         navButtons[0]->run(pressFeedback());
-        return after(0.3, [] { IsWellDonePopup = false; });
+        after(0.3, [] { IsWellDonePopup = false; });
+        return false;
     }
     for (const auto& [button, destination] : {std::pair(navButtons[1], 3), std::pair(navButtons[2], 2)}) {
         if (!isHit(button) || !button->isVisible() || button->opacity() != kReady) continue;
@@ -226,6 +225,7 @@ void billScreen::pressNavigation() {
         button->stopActions();
         button->run(sequence(scaleTo(0.3, 0.95), scaleTo(0.3, 1), call([this, to = destination] { UINevigate(to); })));
     }
+    return true;
 }
 
 /// Destinations 1 to 3 all start the checkout afresh.

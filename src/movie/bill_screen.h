@@ -20,7 +20,6 @@ private:
     void init() override;
     void buildCounter();
     void addGoods();
-    void onExit() override;
     void Start_Vocal() override;
 
     void bringTub();
@@ -31,6 +30,7 @@ private:
     void hintTheWay(Seconds wait);
     void finish();
 
+    bool onTouchesBegan(const Touch& touch) override;
     void onPress() override;
     void pickUpTag();
     bool follow(Node& item, Vec2 position) override;
@@ -45,7 +45,8 @@ private:
 
     // Three navigation buttons, which stay far outside the screen.
     void addNavigation();
-    void pressNavigation();
+    /// False if the rest of the touch is of no interest.
+    bool pressNavigation();
     void hideUI() override;
     void showUI() override;
     void UINevigate(int destination);

@@ -44,6 +44,7 @@ protected:
     /// Draws all but the background and the home button that much lower.
     void lowerBy(float drop, Node* background);
 
+    bool onTouchesBegan(const Touch& touch) override;
     /// A finger has come down at `touchPoint`, and nothing is being carried.
     virtual void onPress() = 0;
     /// Has the item follow that finger, and no other.
@@ -63,7 +64,6 @@ protected:
     Sprite* idleVocalNode = nullptr;
 
 private:
-    bool onTouchesBegan(const Touch& touch) final;
     void onTouchesMoved(const Touch& touch) final;
     void onTouchesEnded(const Touch& touch) final;
     void onResume() final;

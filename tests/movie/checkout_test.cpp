@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 #include "movie/playthroughs.h"
+#include "toolkit/vocal_player.h"
 
 namespace kelmorath::movie {
 namespace {
@@ -10,6 +11,14 @@ struct MovieCheckout : GameTest {
     MovieCheckout() { open("billScreen", {{"LevelScreenIndex", 14}}); }
 
     static const Sprite& tag() { return sprite("BS_bill.png"); }
+
+    /// Brings one of the three navigation buttons within a finger's reach.
+    static Sprite& fetchButton(int index) {
+        std::vector<Sprite*> buttons = sprites("Level.png");
+        std::erase_if(buttons, [](const Sprite* each) { return each->parent() != tag().parent(); });
+        buttons.at(index)->setPosition({200.F + 200.F * static_cast<float>(index), 100});
+        return *buttons[index];
+    }
 };
 
 TEST_F(MovieCheckout, TheTagComesAlongOnlyOnceItIsPrinted) {
@@ -55,6 +64,30 @@ TEST_F(MovieCheckout, LeavingInTheMiddleOfADragLeavesInputOn) {
     answerExitPopup("Yes");
     ASSERT_TRUE(waitForScene("LevelScreen4"));
     EXPECT_TRUE(input().isEnabled());
+}
+
+TEST_F(MovieCheckout, TheFirstNavigationButtonHaltsTheCounter) {
+    IsWellDonePopup = true;
+    tapOn(fetchButton(0));
+    wait(6);
+    EXPECT_FALSE(IsWellDonePopup);
+    EXPECT_EQ(timesHeard("Other button.mp3"), 1);
+    EXPECT_EQ(timesHeard("Barcode scanner.mp3"), 0);
+}
+
+TEST_F(MovieCheckout, TheOtherNavigationButtonsStartAfreshButNotWhileTheConveyorRuns) {
+    for (const int index : {1, 2}) {
+        const Sprite& button = fetchButton(index);
+        forgetEvents();
+        wait(2);
+        tapOn(button);
+        wait(3);
+        const Seconds tapped = time();
+        tapOn(button);
+        wait(1.2);
+        EXPECT_THAT(timesOf("scene", "billScreen"), testing::ElementsAre(isAbout(tapped + 0.6)));
+    }
+    playbillScreen(*this);
 }
 
 } // namespace
