@@ -11,12 +11,4 @@ Skeleton* addCustomer(Node* parent, const Character& who, float scale, Vec2 posi
     return customer;
 }
 
-void keepIdling(Skeleton* customer, const Character& who) {
-    const auto playing = customer->current(kCustomerTrack);
-    if (playing && playing->hasNext) return;
-    customer->addAnimation(kCustomerTrack, randomOf(who.idles));
-    customer->addAnimation(kCustomerTrack, "Idle");
-    customer->addAnimation(kCustomerTrack, "Idle_EB", Loop::Yes);
-}
-
 } // namespace kelmorath::movie

@@ -20,7 +20,4 @@ inline constexpr Character kEllena{"Ellena", kEllenaIdles};
 /// Idling, and without the 3D glasses.
 Skeleton* addCustomer(Node* parent, const Character& who, float scale, Vec2 position, int z);
 
-/// For every step: queues one of the idles whenever nothing else is queued.
-void keepIdling(Skeleton* customer, const Character& who);
-
 } // namespace kelmorath::movie

@@ -123,7 +123,7 @@ void MovieView::Start_Vocal() {
 
 void MovieView::RandomAnimation() {
     for (Viewer& viewer : viewers) {
-        keepIdling(viewer.skeleton, viewer.character);
+        shuffleIdle(viewer.skeleton, viewer.character.idles);
         if (viewer.voice) voiceAnimation(viewer);
     }
 }

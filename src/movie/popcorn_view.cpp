@@ -21,6 +21,8 @@ constexpr const char* kPiecePicture = "PCV_Popcorn.png";
 constexpr Seconds kBeat = 0.2;
 /// The switch's opacity once all the corn has popped.
 constexpr int kSwitchedOff = 253;
+/// More than the largest cup takes.
+constexpr std::size_t kFillPieces = 50;
 
 // clang-format off
 constexpr Vec2 kPilePoints[] = {
@@ -87,7 +89,7 @@ void PopCornView::CreatePopCornMachine() {
     }
     for (int size = 0; size < std::ssize(kCupSizes); ++size) addCup(size);
     tray = createSprite(machineLayer, kTrayPicture, {2200, 99}, 20);
-    while (fillPieces.size() < std::size(kLargeFill)) {
+    while (fillPieces.size() < kFillPieces) {
         fillPieces.emplace_back(createSprite(machineLayer, kPiecePicture, kParked, 45))->setScale(0.75);
     }
 }

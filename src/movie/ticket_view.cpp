@@ -103,8 +103,8 @@ void TicketView::Start_Vocal() {
 
 void TicketView::RandomAnimation() {
     if (ticketState == State::Opening) return;
-    keepIdling(boySkeleton, kBoy);
-    keepIdling(ellenaSkeleton, kEllena);
+    shuffleIdle(boySkeleton, kBoy.idles);
+    shuffleIdle(ellenaSkeleton, kEllena.idles);
 }
 
 void TicketView::EnableTouch() {
