@@ -25,7 +25,8 @@ def seat_row(number, top, bottom, pitch, first, count, *more):
     """The game centres it on the window, and it is no larger than that takes."""
     half_width = min(640, max(512 - first, first + pitch * (count - 1) - 512) + pitch // 2 + 16)
     half_height = max(top - 384, 384 - bottom) + 4
-    parts = seats(top, pitch, first, count, darker(VELVET, 0.06 * (7 - number)), top - bottom), more
+    between = box(first, bottom + pitch * 0.2, first + pitch * (count - 1), top - pitch * 0.2, darker(VELVET, 0.55))
+    parts = between, seats(top, pitch, first, count, darker(VELVET, 0.06 * (7 - number)), top - bottom), more
     picture(f"MV_bg_{number}.png", region(512 - half_width, 384 - half_height, 2 * half_width, 2 * half_height, *parts))
 
 
