@@ -11,7 +11,7 @@ from story._staging import (SWEEPING, broom, bubble, floating, forbidden, in_tur
 GROUND = 275
 SEAT = GROUND + 92  # of a sofa
 
-# It stays on the slide, 22 times as large: the hole must then clear the screen's corners.
+# It comes and goes 22 times as large: the hole must then clear the screen's corners.
 picture("RoundFadeCover.png", compose(1280, 768, path(
     "M0 0H1280V768H0ZM602 384A38 38 0 0 0 678 384A38 38 0 0 0 602 384Z", "#000000")))
 

@@ -76,13 +76,13 @@ void StorySlide::lastStoryPulse() {
 }
 
 void StorySlide::changePart(std::function<void()> nextPart) {
-    constexpr float kWideOpen = 22; // the cover's hole is then larger than the screen
+    constexpr float kWideOpen = 22; // its hole is then larger than the screen, so there is nothing left to draw
     constexpr Seconds kEachWay = 2.0;
 
     Sprite* roundFadeCover = createSprite(this, "RoundFadeCover.png", windowCenter(), 1000);
     roundFadeCover->setTag(8862);
     roundFadeCover->setScale(kWideOpen);
-    roundFadeCover->run(sequence(scaleTo(kEachWay, 1), scaleTo(kEachWay, kWideOpen)));
+    roundFadeCover->run(sequence(scaleTo(kEachWay, 1), scaleTo(kEachWay, kWideOpen), hide()));
     scheduleOnce("next part", kEachWay, std::move(nextPart));
 }
 

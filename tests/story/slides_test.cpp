@@ -86,6 +86,10 @@ TEST_F(Slides, TheThreePartStoryChangesItsPictureBehindTheCoverOnEveryVisit) {
         waitTill(8.4);
         EXPECT_THAT(figures(), ElementsAre("View1_Animation602.json"));
         EXPECT_THAT(sprites("View1_story6_1_bg.png"), IsEmpty());
+        waitTill(10.25);
+        EXPECT_TRUE(isOnShow("RoundFadeCover.png"));
+        waitTill(10.4);
+        EXPECT_FALSE(isOnShow("RoundFadeCover.png"));
 
         waitTill(29.9);
         EXPECT_THAT(figures(), ElementsAre("View1_Animation603.json"));
