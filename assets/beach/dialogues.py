@@ -21,7 +21,7 @@ voice("I want to have an ice-cream.mp3", "son", within=2.87)
 picture("CommonStory_ShopKeeper.png", compose(108, 124, rect(108, 124, LIME), portrait("seller", 120).on(54, 0))
         .clip(18).add(rect(108, 124, None, 17, ORANGE, 4)))
 
-# The speech panel hides the trolley's body, so the ice creams stand on top of it.
+# The speech panel hides the trolley's wheels.
 CONE = icon("soft-ice-cream", height=96).outline(3, BROWN)
 TROLLEY = compose(
     340, 330, [CONE.on(x, 214) for x in (36, 92)], icon("ice-cream", height=70).on(156, 222),
@@ -35,9 +35,9 @@ def for_a_moment(what):
 
 
 skeleton("9", [
-    Prop("parasol", rooms.parasol(300, PINK).scale(1.4, 1.75), (-150, 215), pivot=(0.5, 0)),
-    Puppet("seller", (-50, 165), 440, facing="left"),
-    Prop("trolley", TROLLEY, (-130, 110), pivot=(0.5, 0)),
+    Prop("parasol", rooms.parasol(300, PINK).scale(1.4, 1.55), (-150, 305), pivot=(0.5, 0)),
+    Puppet("seller", (-50, 260), 420, facing="left"),
+    Prop("trolley", TROLLEY, (-130, 205), pivot=(0.5, 0)),
 ], {
     ("Idle", "Idle_EB"): 2,
     "Left": (2, for_a_moment("look_ahead")),

@@ -54,7 +54,7 @@ def crab(x, y):
 # The walk
 picture("BeachWalk_sky.png", sky(389, 960))
 picture("BeachWalk_bg.png", strip(-1, 701, island(130, 380, 2), island(760, 240, 1), sand(
-    crab(560, 315), shell(790, 300), starfish(1010, 320), starfish(-60, 300, PINK), shell(60, 50), starfish(420, 60),
+    crab(560, 215), shell(790, 340), starfish(1010, 335), starfish(-60, 340, PINK), shell(60, 50), starfish(420, 60),
     icon("volleyball", 60).at(920, 70), crab(1080, 110))))
 picture("BeachWalk_water.png", region(-235, 252, 1388, 320, sea()))
 

@@ -35,7 +35,7 @@ skeleton("view-11", [
 
 # Father and son hand in hand, in the park and on the beach. The three steps, the second twice, last the 3.3 s that the
 # walk to the ice-cream cart takes.
-GROUND = 62  # Above the origin, so that the son's face clears the speech panel.
+GROUND = 190  # Above the origin, so that they walk clear of the speech panel.
 FATHERS_HAND = {"far_arm": spot(30, GROUND + 178)}
 SONS_HAND = {"near_arm": (-98, -8)}
 

@@ -9,9 +9,9 @@ from story._staging import indoors, kitchen, placed, staged, standing
 
 # The morning walk. Every other copy is mirrored, and none has a sun, which would then rise twice.
 picture("MorningWalk_bg.png", rooms.background(
-    rooms.sky(), rooms.clouds(), rooms.hills(380), rooms.grass(380), box(rooms.LEFT, 60, rooms.RIGHT, 280, "#F7E0A8"),
-    rooms.tree(330, LIME).on(170, 350), rooms.tree(260, fruit=RED).on(830, 360), rooms.bench(190).on(560, 340),
-    rooms.bush(140).on(360, 345), [rooms.flower(56, color).on(x, 295) for x, color in ((80, PINK), (700, WHITE),
+    rooms.sky(), rooms.clouds(), rooms.hills(430), rooms.grass(430), box(rooms.LEFT, 200, rooms.RIGHT, 350, "#F7E0A8"),
+    rooms.tree(330, LIME).on(170, 400), rooms.tree(260, fruit=RED).on(830, 410), rooms.bench(190).on(560, 390),
+    rooms.bush(140).on(360, 395), [rooms.flower(56, color).on(x, 360) for x, color in ((80, PINK), (700, WHITE),
                                                                                        (950, YELLOW))],
 ).crop(128, 0, 1024, 768))
 
