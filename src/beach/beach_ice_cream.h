@@ -10,6 +10,9 @@ namespace kelmorath::beach {
 
 /// Father and son talk their way to the ice-cream trolley. The player moves each line on with the skip button.
 class BeachIceCream final : public SeasideBackdrop {
+public:
+    void textChange(const std::string& line, Seconds seconds) { dialoguePanel->textChange(line, seconds); }
+
 private:
     void init() override;
     void addSeaside();

@@ -5,7 +5,6 @@
 namespace kelmorath::beach {
 namespace {
 
-/// Each follows when the one before has had its typing time.
 const DialogueLine kLines[] = {
     {Speaker::Boy, {"This beach is so beautiful. I loved it.", 3.52, {{"This beach is so beautiful. I loved it.mp3"}}}},
     {Speaker::Dad,
@@ -41,12 +40,7 @@ void BeachWalk::addSeaside() {
 }
 
 void BeachWalk::StartView() {
-    std::vector<Action> dialogue;
-    for (const DialogueLine& line : kLines) {
-        dialogue.push_back(call([this, &line] { dialoguePanel->speakLine(line); }));
-        dialogue.push_back(delay(line.words.typingTime));
-    }
-    run(sequence(sequence(std::move(dialogue)), call([this] { celebrate(); }), delay(1.0),
+    run(sequence(dialoguePanel->speakInTurn(kLines), call([this] { celebrate(); }), delay(1.0),
                  call([this] { ScaleInOutEffect(overlay->homeButton); })));
 
     fatherAndSon->setAnimation(1, "Walk_step_1");

@@ -41,12 +41,8 @@ void MorningWalk::addBackdrop() {
 }
 
 void MorningWalk::StartView() {
-    std::vector<Action> lines;
-    for (const DialogueLine& line : kLines) {
-        lines.push_back(call([this, &line] { storyPanel->speakLine(line); }));
-        lines.push_back(delay(line.words.typingTime));
-    }
-    run(sequence(sequence(std::move(lines)), call([this] { celebrate(); }), delay(1.5), call([this] { walkOff(); })));
+    run(sequence(storyPanel->speakInTurn(kLines), call([this] { celebrate(); }), delay(1.5),
+                 call([this] { walkOff(); })));
 
     perform(walker, {"Walk_step_1"}, "Walk_step_2");
     scrollLayer->run(moveBy(50, {-2 * windowSize().x, 0}));

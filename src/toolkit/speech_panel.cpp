@@ -1,5 +1,6 @@
 #include "toolkit/speech_panel.h"
 
+#include "engine/action/actions.h"
 #include "toolkit/effects.h"
 #include "toolkit/factories.h"
 #include "toolkit/sounds.h"
@@ -59,6 +60,15 @@ SpeechPanel::SpeechPanel(float textHeight)
 void SpeechPanel::speakLine(const DialogueLine& line) {
     speakerPortrait->setPicture(portraitOf(line.speaker));
     narrate(line.words);
+}
+
+Action SpeechPanel::speakInTurn(std::span<const DialogueLine> lines) {
+    std::vector<Action> turns;
+    for (const DialogueLine& line : lines) {
+        turns.push_back(call([this, &line] { speakLine(line); }));
+        turns.push_back(delay(line.words.typingTime));
+    }
+    return sequence(std::move(turns));
 }
 
 void SpeechPanel::addSkipButton() {

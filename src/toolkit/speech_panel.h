@@ -3,6 +3,8 @@
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 
+#include <span>
+
 namespace kelmorath {
 
 /// A voice clip, and how long after the start of its text it is spoken.
@@ -56,6 +58,9 @@ public:
     explicit SpeechPanel(float textHeight = 500);
 
     void speakLine(const DialogueLine& line);
+    /// For a dialogue that moves on by itself: each line follows when the one before has had its typing time. The lines
+    /// must outlast the action.
+    Action speakInTurn(std::span<const DialogueLine> lines);
 
     /// For a dialogue that the player moves on. The button takes taps while it is fully opaque and the panel shows.
     void addSkipButton();

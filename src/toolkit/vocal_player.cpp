@@ -39,7 +39,8 @@ void speak(const std::string& clip) {
 
 void speakAfter(Node& node, Seconds wait, const std::string& clip) {
     if (wait == 0) return speak(clip);
-    node.after(wait, [clip] { speak(clip); });
+    const auto playDeferredVocal = [clip] { speak(clip); };
+    node.after(wait, playDeferredVocal);
 }
 
 void PlayVocal(const std::string& clip, Seconds wait) {
