@@ -63,8 +63,8 @@ def band(index, color):
 
 
 picture("Ph04_Send-ruff.png", region(252, 119, 572, 452, [band(index, DRY) for index in range(3)]))
-for index in range(3):
-    picture(f"Send water{index + 1}.png", region(252, 96, 572, 480, band(index, WET)).sized(520, 400))
+for number, index in enumerate((0, 1, 2, 2), 1):  # The fourth is never shown.
+    picture(f"Send water{number}.png", region(252, 96, 572, 480, band(index, WET)).sized(520, 400))
 
 # ---- The tiers, in three designs: battlements, pointed roofs and domes.
 

@@ -49,6 +49,7 @@ for number, (paint, rolled) in enumerate(zip(PAINTS, ROLLED), 1):
     picture(f"Ph04_Roler_0{number}.png", roller(rolled))
 
 ERASER = rect(70, 40, "#FF9EC0", 8, INK, 3).add(box(0, 0, 34, 40, WHITE, 8, INK, 3)).rotate(35)
+picture("Ph04_Close.png", round_button("close", 64, RED))
 picture("Ph04_Yess.png", round_button("check", 88, GREEN))
 for name, tool in (("brush", pen(RED)), ("Colour-brush", brush(RED)), ("Paint-roller", roller(RED)), ("None", ERASER)):
     picture(f"Ph04_{name}.png", button(86, 86, None, "#FFE9A8").add(tool.fit(60, 60).at(43, 46)))

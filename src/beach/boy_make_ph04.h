@@ -28,6 +28,7 @@ private:
     void addShore();
     void addFoliage();
     void CastelCreate();
+    void addWetSand();
     void addSpade();
     void addBucket();
     void startView();

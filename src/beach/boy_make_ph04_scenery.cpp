@@ -22,6 +22,7 @@ void BoyMake_ph04::init() {
     hidePromotion();
     hintLayer = add<HintAnimation>(200);
     scrapeHintLayer = add<HintAnimation>(200);
+    add<HintAnimation>(200); // a spare
     setBackground();
     addShore();
     fish_movement();
@@ -84,11 +85,22 @@ void BoyMake_ph04::CastelCreate() {
     heap = createSprite(this, "Ph04_Send-ruff.png", raised({538, 69}), 1);
     heap->setAnchor({0.5, 0});
     heap->setScale(0);
-    for (int tier = 1; tier <= kTierCount; ++tier) tierSand[tier - 1] = add<TierSand>(1, tier);
 
+    addWetSand();
     addSpade();
     addBucket();
     startView();
+}
+
+void BoyMake_ph04::addWetSand() {
+    constexpr int sandPictures = kTierCount + 1; // the last is a spare
+    for (int tier = 1; tier <= sandPictures; ++tier) {
+        Sprite* picture = createSprite(this, getFormatedString("Send water%d.png", tier), raised({538, 286}), -12);
+        picture->setScale(1.1, 1.2);
+        if (tier <= kTierCount) tierSand[tier - 1] = add<TierSand>(1, tier, picture);
+        picture->setVisible(false); // the ground covers it anyway
+    }
+    for (int spare = 0; spare < 2; ++spare) createSprite(this, "Pink_Point.png", Vec2(0), kToolZ)->setVisible(false);
 }
 
 void BoyMake_ph04::addSpade() {

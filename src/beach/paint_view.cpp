@@ -61,6 +61,7 @@ void PaintView::init() {
 void PaintView::addBoard() {
     createSprite(paintLayer, "Complete_PopupBg_black.png", windowCenter())->setOpacity(150);
     paintBoard = createSprite(paintLayer, "Ph04_Board.png", windowCenter());
+    createSprite(paintLayer, "Ph04_Close.png", {793, 610}, 5)->setScale(0);
     flagMask = createSprite(paintLayer, "Ph04_Flag.png", kFlagPlace);
     paintFlag = createSprite(paintLayer, "Ph04_Flag.png", kFlagPlace, 1);
     canvas = paintLayer->add<RenderTexture>(2, windowSize());

@@ -6,19 +6,14 @@
 namespace kelmorath::beach {
 
 void TierSand::init() {
-    const auto picture = makeNode<Sprite>(getFormatedString("Send water%d.png", tier_));
-    picture->setPosition(raised({538, 286}));
-    picture->setScale(1.1, 1.2);
-    extent_ = picture->boundingBox();
-
     sand_ = add<RenderTexture>(0, windowSize());
     sand_->setPosition(windowCenter());
-    sand_->paint(*picture);
+    sand_->paint(*picture_);
     setVisible(false);
 
-    const Vec2 pointSize = textures().get("Pink_Point.png")->size();
     for (const Vec2 point : tierNumbered(tier_).castleCheckpoints) {
-        untouched_.push_back(Rect::around(raised(point), pointSize));
+        untouched_.push_back(createSprite(this, "Pink_Point.png", raised(point)));
+        untouched_.back()->setVisible(false);
     }
 }
 
@@ -28,7 +23,7 @@ void TierSand::scrape(Sprite& stamp, const std::vector<Vec2>& places) {
         stamp.setPosition(where);
         sand_->paint(stamp);
     }
-    std::erase_if(untouched_, [box = stamp.boundingBox()](const Rect& point) { return point.intersects(box); });
+    std::erase_if(untouched_, [&stamp](Sprite* point) { return point->boundingBox().intersects(stamp.boundingBox()); });
 }
 
 } // namespace kelmorath::beach
