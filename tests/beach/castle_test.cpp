@@ -63,6 +63,19 @@ TEST_F(SandCastle, ABucketCaughtAsItSpringsBackStaysWithTheFinger) {
     EXPECT_LT(glm::distance(sprite(kBucket).position(), {800, 150}), 0.01);
 }
 
+TEST_F(SandCastle, TheSpadeCanBeCarriedOnAfterTheExitPopupTookItsLift) {
+    waitForOpening(*this);
+    tapOn("Level.png");
+    down(squeezed({928, 183}));
+    move(squeezed({800, 200}));
+    wait(0.5);
+    up(squeezed({800, 200}));
+    answerExitPopup("No");
+    EXPECT_TRUE(isOnShow("Level.png"));
+    drag({sprite(kSpade).screenBox().center(), squeezed({610, 183})});
+    EXPECT_EQ(timesHeard("sand drop.mp3"), 1);
+}
+
 TEST_F(SandCastle, EachSpadefulFallsFromTheSpadeAndGrowsTheHeap) {
     waitForOpening(*this);
     const Sprite& falling = *sprites("Ph04_Send.png").back();

@@ -26,8 +26,7 @@ TEST_F(CoffeeMaking, IsPlayedToItsEndAndLeftOnEveryVisit) {
             EXPECT_EQ(timesHeard(line), 1) << line;
         }
 
-        tap(kCoffeeHome);
-        wait(0.5);
+        openExitPopup();
         EXPECT_LT(findLabel("No")->parent()->screenBox().right(), 1024);
         answerExitPopup("Yes");
         ASSERT_TRUE(waitForScene("LevelScreen"));
@@ -71,6 +70,19 @@ TEST_F(CoffeeMaking, AToolThatIsLetGoEarlyGoesBackAndIsHintedAgain) {
         EXPECT_FALSE(isOnShow(moving));
         drag({place, kOverTheBowl});
     }
+}
+
+TEST_F(CoffeeMaking, TheMilkCanBePouredAfterTheExitPopupTookItsLift) {
+    const Vec2 milk = waitForTool(*this, kMilk);
+    tapOn("Level.png");
+    down(milk);
+    move({300, 200});
+    wait(0.5);
+    up({300, 200});
+    answerExitPopup("No");
+    drag({sprite("CM1_MovetoolMilk.png").screenBox().center(), kOverTheBowl});
+    wait(1);
+    EXPECT_EQ(timesHeard("milk pour.mp3"), 1);
 }
 
 TEST_F(CoffeeMaking, TheBowlSwirlsOnlyWhileTheBlenderIsOverIt) {

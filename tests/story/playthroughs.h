@@ -17,12 +17,11 @@ void playVideoGameEnding(GameTest& game);
 /// `VideoGamePlaying` from the phase list, until the match has taken its place.
 void playVideoGameChallenge(GameTest& game);
 
-/// Until the bowl is stirred. Its home button, at `kCoffeeHome`, does not pulse.
+/// Until the bowl is stirred. Its home button does not pulse.
 void playCoffeMakingView1(GameTest& game);
 
 // ---- Single moves. Points are on the screen.
 
-inline constexpr Vec2 kCoffeeHome{970, 708};
 inline constexpr Vec2 kOverTheBowl{620, 615};
 
 /// Waits until that tool of the coffee's panel is on offer, and returns its place.
