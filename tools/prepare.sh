@@ -7,7 +7,7 @@ packages=(
     libplist-dev nlohmann-json3-dev libglm-dev libfmt-dev libcli11-dev default-jdk-headless
     libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool xdg-utils
     python3 python3-numpy python3-pil librsvg2-bin flite ffmpeg ca-certificates
-    fonts-comic-neue fonts-dseg fonts-liberation
+    fonts-comic-neue fonts-dejavu-core fonts-dseg fonts-liberation
 )
 
 install_missing() {

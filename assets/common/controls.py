@@ -35,9 +35,9 @@ picture("PopUp_Bg.png", dimmer(0.8))
 # The game writes on these two in white.
 picture("level_popup.png", panel(560, 430, gradient(BLUE, "#2B66C9"), WHITE, 44, 10).add(
     star(56).rotate(15).at(54, 215), star(56).rotate(-15).at(506, 215)))
-picture("Common_gameover.jpg",
-        compose(600, 430, rect(600, 430, YELLOW), box(12, 12, 588, 418, gradient(BLUE, NIGHT), 20),
-                                       title("Game Over", 76).at(300, 355)))
+picture("Common_gameover.jpg", compose(600, 470, rect(600, 470, YELLOW),
+                                       box(12, 12, 588, 458, gradient(BLUE, NIGHT), 20),
+                                       title("Game Over", 76).at(300, 405)))
 
 for number, (words, color) in enumerate((("3", RED), ("2", ORANGE), ("1", BLUE), ("GO!", GREEN)), 1):
     picture(f"Common_Counting_{number}.png", round_button(None, 260, color).add(
