@@ -66,55 +66,63 @@ picture("WaterProgress_Back.png", compose(84, 322, bar_back(250, 44).rotate(90).
                                           circle(52, WHITE, BLUE, 3).add(icon("droplet", 34)).at(42, 26)))
 picture("WaterProgressbar.png", bar(218, 32, BLUE).rotate(90))
 
-# They run with their backs to the player, and turn round when they stop. Their feet are where the game lays their
-# shadow, and there is a gap between them, through which to see what is coming.
+# The father carries his son on his shoulders. They run with their backs to the player, and turn round when they stop.
+# His feet are where the game lays their shadow.
 FEET = 84
 RUNNING = ("Run", "Run_Left", "Run_Right")
 STANDING = ("Idle", "injurd", "Idle_To_Energy", "Energy")
 STRIDE = 0.45
+SIDES = (("left", -1), ("right", 1))
+HIPS, SHOULDERS = 80, 150
 
 
-def from_behind(who, x, leg, torso, width, head):
-    back, top = f"{who}_back", (0.5, 1)
-    sides = (("left", -1), ("right", 1))
-    return [Prop(back, None, (x, FEET)),
-            *(Prop(f"{who}_{side}_leg", backs.leg(who, width * 0.4, leg), (sign * width * 0.24, leg), pivot=top,
-                   on=back, only=RUNNING) for side, sign in sides),
-            *(Prop(f"{who}_{side}_arm", backs.arm(who, width * 0.3, torso * 0.75),
-                   (sign * width * 0.5, leg + torso - 12), pivot=top, turn=sign * 16, on=back, only=RUNNING)
-              for side, sign in sides),
-            Prop(f"{who}_torso", backs.torso(who, width, torso), (0, leg - 8), pivot=(0.5, 0), on=back, only=RUNNING),
-            Prop(f"{who}_head", backs.head(who, head), (0, leg + torso - 16), pivot=(0.5, 0), on=back, only=RUNNING)]
+def hanging(name, art, at, on, turn=0):
+    return Prop(name, art, at, pivot=(0.5, 1), turn=turn, on=on, only=RUNNING)
+
+
+def upright(name, art, at, on):
+    return Prop(name, art, at, pivot=(0.5, 0), on=on, only=RUNNING)
+
+
+FROM_BEHIND = [
+    Prop("runner", None, (0, FEET)),
+    *(hanging(f"{side}_leg", backs.leg("father", 27, HIPS), (sign * 16, HIPS), "runner") for side, sign in SIDES),
+    upright("head", backs.head("father", 78), (0, SHOULDERS - 10), "runner"),
+    *(hanging(f"{side}_arm", backs.arm("father", 19, 58), (sign * 30, SHOULDERS - 8), "runner", sign * 24)
+      for side, sign in SIDES),
+    upright("torso", backs.torso("father", 70, 82), (0, HIPS - 10), "runner"),
+    Prop("rider", None, (0, SHOULDERS - 4), on="runner"),
+    *(hanging(f"rider_{side}_leg", backs.leg("son", 16, 46), (sign * 12, 10), "rider", sign * 66)
+      for side, sign in SIDES),
+    *(hanging(f"rider_{side}_arm", backs.arm("son", 12, 42), (sign * 16, 40), "rider", sign * 115)
+      for side, sign in SIDES),
+    upright("rider_torso", backs.torso("son", 40, 50), (0, 0), "rider"),
+    upright("rider_head", backs.head("son", 58), (0, 42), "rider"),
+]
 
 
 def jog(lean=0):
     lifted, down = {"scale_y": 0.55}, {"scale_y": 1}
-    motions = {}
-    for who in ("father", "son"):
-        motions[f"{who}_back"] = cycle(STRIDE / 2, {"y": 0}, {"y": 9}, turn=lean)
-        for limb in ("left_leg", "right_arm"):
-            motions[f"{who}_{limb}"] = cycle(STRIDE, lifted, down)
-        for limb in ("right_leg", "left_arm"):
-            motions[f"{who}_{limb}"] = cycle(STRIDE, down, lifted)
-    return STRIDE, motions
-
-
-def both(what):
-    return {"father": what, "son": what}
+    return STRIDE, {
+        "runner": cycle(STRIDE / 2, {"y": 0}, {"y": 9}, turn=lean),
+        "rider": cycle(STRIDE, {"turn": -5}, {"turn": 5}),
+        "left_leg": cycle(STRIDE, lifted, down), "right_arm": cycle(STRIDE, lifted, down),
+        "right_leg": cycle(STRIDE, down, lifted), "left_arm": cycle(STRIDE, down, lifted),
+    }
 
 
 skeleton("Dad & Boy", [
-    Puppet("father", (-66, FEET), 220, only=STANDING), Puppet("son", (62, FEET), 155, facing="left", only=STANDING),
-    *from_behind("father", -66, leg=78, torso=76, width=54, head=76),
-    *from_behind("son", 62, leg=48, torso=54, width=42, head=68),
+    Puppet("father", (0, FEET), 230, pose="carry", only=STANDING),
+    Puppet("son", height=135, on="father.shoulders", pose="ride happy", only=STANDING),
+    *FROM_BEHIND,
 ], {
     "Idle": 2,
     "Run": jog(),
     "Run_Left": jog(lean=10),
     "Run_Right": jog(lean=-10),
-    "injurd": (1.5, both("floor cry")),
-    "Idle_To_Energy": (0.8, both(chain(((), 0.1), ("crouch unhappy", 0.7)))),
-    "Energy": (1.5, both("crouch sad")),
+    "injurd": (1.5, {"father": "floor carry tearful", "son": "cry"}),
+    "Idle_To_Energy": (0.8, {"father": chain(((), 0.1), ("crouch carry unhappy", 0.7)), "son": "unhappy"}),
+    "Energy": (1.5, {"father": "crouch sad carry", "son": "unhappy"}),
 })
 
 effect("left right arrow tap.mp3", sound.whoosh())
