@@ -11,6 +11,8 @@ constexpr float kHalfway = 1024.F / 2;
 constexpr float kPlayersThird = 1024.F * 2 / 3;
 constexpr float kWaitingX = 200;
 constexpr float kFurthestChase = 450;
+/// The player's mallet cannot touch a puck that is further left.
+constexpr float kPlayersReach = 470;
 
 } // namespace
 
@@ -20,7 +22,8 @@ ComputerMove computerMove(Vec2 mallet, Vec2 puck) {
     ComputerMove move;
     if (puck.x > 55 && puck.x < kPlayersThird && puck.y > 150 && puck.y < 600) move.jumpTo = {mallet.x, puck.y};
     if (puck.x > kPlayersThird) move.jumpTo = {kWaitingX, puck.y};
-    if (puck.x < kHalfway) move.chase = mallet.x < kFurthestChase ? Chase::Yes : Chase::TooFarOut;
+    const bool mayChase = mallet.x < kFurthestChase || puck.x < kPlayersReach;
+    if (puck.x < kHalfway) move.chase = mayChase ? Chase::Yes : Chase::TooFarOut;
     return move;
 }
 

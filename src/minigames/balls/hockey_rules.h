@@ -16,6 +16,7 @@ struct ComputerMove {
 };
 
 /// It keeps level with the puck, goes for it in its own half, and waits at the back while the player has it.
+/// Near the halfway line it holds back, unless the puck is where only it can get at it.
 ComputerMove computerMove(Vec2 mallet, Vec2 puck);
 
 /// In metres a second, and a little different each time.
