@@ -104,12 +104,17 @@ void BasketBall::create_Character() {
 }
 
 void BasketBall::drawtrajectory() {
-    for (Sprite*& dot : dots) dot = createSprite(this, "dot.png", kParked, 10);
+    for (Sprite*& dot : dots) dot = createSprite(this, "dot.png", {0, 0}, 10);
 }
 
 void BasketBall::Animation_Idle() {
     if (father->current(0)) return;
     for (const char* animation : randomOf(kFathersPastimes)) father->addAnimation(0, animation);
+}
+
+/// The background would cover the bodies' outlines; hide it to see them.
+void BasketBall::draw(Renderer& /*renderer*/, const Transform& transform, Tint /*tint*/) {
+    if (!background->isVisible()) world.drawDebugData(transform);
 }
 
 // ---- Start and end
@@ -210,6 +215,13 @@ void BasketBall::onTouchesEnded(const Touch& touch) {
         inFlight = true;
     });
     after(1.1, [this] { showDots(false); });
+}
+
+/// The lift will not be heard, and the next touch must not throw in its place.
+void BasketBall::onPause() {
+    if (!thrower->isAiming()) return;
+    thrower->takeBall();
+    showDots(false);
 }
 
 b2Vec2 BasketBall::throwVelocity(const Touch& touch) const {

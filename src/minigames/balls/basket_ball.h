@@ -25,6 +25,7 @@ private:
     void create_Character();
     void drawtrajectory();
     void Animation_Idle();
+    void draw(Renderer& renderer, const Transform& transform, Tint tint) override;
 
     // ---- Start and end
     void ShowCountingP() override;
@@ -37,6 +38,7 @@ private:
     bool onTouchesBegan(const Touch& touch) override;
     void onTouchesMoved(const Touch& touch) override;
     void onTouchesEnded(const Touch& touch) override;
+    void onPause() override;
     void pressPlaceholder();
     void startAiming(const Touch& touch);
     b2Vec2 throwVelocity(const Touch& touch) const;

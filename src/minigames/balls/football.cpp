@@ -134,6 +134,11 @@ void Football::showFigures() {
     kicksLabel->setText(fmt::format("Moves : {}/{}", kicks, kKicksInAGame));
 }
 
+/// To see the bodies, give the world its debug draw and hide the background.
+void Football::draw(Renderer& /*renderer*/, const Transform& transform, Tint /*tint*/) {
+    world.drawDebugData(transform);
+}
+
 // ---- The kick
 
 bool Football::onTouchesBegan(const Touch& /*touch*/) {
@@ -141,8 +146,7 @@ bool Football::onTouchesBegan(const Touch& /*touch*/) {
         return pressResultButton(gameOverPopup->replayButton, [this] { replaceScene(SceneId::Football); }) ||
                pressResultButton(gameOverPopup->homeButton, [this] { returnToChapterMap(); });
     }
-    const bool onBall = isHit(ball) && ball->opacity() == kOnTheSpot;
-    swipeStart = onBall ? std::optional(touchPoint) : std::nullopt;
+    if (isHit(ball) && ball->opacity() == kOnTheSpot) swipeStart = touchPoint;
     return true;
 }
 

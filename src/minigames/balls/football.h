@@ -26,11 +26,13 @@ private:
     void show_Hint();
     void IdleAnimation();
     void showFigures();
+    void draw(Renderer& renderer, const Transform& transform, Tint tint) override;
 
     // ---- The kick
     bool onTouchesBegan(const Touch& touch) override;
     void onTouchesMoved(const Touch& touch) override;
     void onTouchesEnded(const Touch& touch) override;
+    void onPause() override { swipeStart.reset(); }
     void takeKick(Vec2 swipe);
     void EnableNext(float speed);
     void swingLeg();
@@ -50,7 +52,7 @@ private:
     void createGameOver();
     bool pressResultButton(Sprite* button, std::function<void()> answer);
 
-    PhysicsWorld world{{.gravity = 10}};
+    PhysicsWorld world{{.gravity = 10, .hasDebugDraw = false}};
     OwnedBody ballBody;
     // Unseen floors stand in for depth: the ball drops onto the one that suits how far it has flown.
     b2Body* goalFloor = nullptr;

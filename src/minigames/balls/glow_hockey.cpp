@@ -63,7 +63,7 @@ void GlowHockey::init() {
     hidePromotion();
     add<SettingPanel4>(10001);
     audio().stopAllEffects();
-    createBackground(this, "VG_Bg.png");
+    background = createBackground(this, "VG_Bg.png");
     createScoreboard();
     schedule(&GlowHockey::CheckTimer, 1.0);
 
@@ -133,9 +133,9 @@ void GlowHockey::lineUp() {
     puckBody->SetAngularVelocity(0);
 }
 
-/// The background covers this; hide it to see the bodies.
+/// The background would cover the bodies' outlines; hide it to see them.
 void GlowHockey::draw(Renderer& /*renderer*/, const Transform& transform, Tint /*tint*/) {
-    world.drawDebugData(transform);
+    if (!background->isVisible()) world.drawDebugData(transform);
 }
 
 // ---- Play

@@ -32,6 +32,7 @@ private:
     bool onTouchesBegan(const Touch& touch) override;
     void onTouchesMoved(const Touch& touch) override;
     void onTouchesEnded(const Touch& touch) override;
+    void onPause() override { dropMallet(); }
     void grabMallet();
     void dropMallet();
 
@@ -53,6 +54,7 @@ private:
     b2MouseJoint* playerJoint = nullptr; ///< while a finger holds the mallet
     int playerTouchId = 0;
 
+    Sprite* background = nullptr;
     GameSprite* computerMallet = nullptr;
     GameSprite* playerMallet = nullptr;
     Sprite* puck = nullptr;

@@ -23,7 +23,7 @@ b2Body* addBody(b2World& world, const b2BodyDef& definition, const b2Shape& shap
 PhysicsWorld::PhysicsWorld(const Settings& settings) : settings_(settings), world_({0, -settings.gravity}) {
     world_.SetContactListener(&contactListener_);
     debugDraw_.SetFlags(GLESDebugDraw::kEverything);
-    world_.SetDebugDraw(&debugDraw_);
+    if (settings.hasDebugDraw) world_.SetDebugDraw(&debugDraw_);
 }
 
 b2Body* PhysicsWorld::addBox(Vec2 halfSize, Vec2 position, const Material& material) {

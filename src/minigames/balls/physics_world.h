@@ -27,6 +27,7 @@ public:
         int velocityIterations = 10;
         int positionIterations = 10;
         bool turnsNodes = true;
+        bool hasDebugDraw = true;
     };
 
     explicit PhysicsWorld(const Settings& settings);
@@ -47,7 +48,7 @@ public:
     const std::vector<MyContact>& contacts() const { return contactListener_.contacts; }
     bool areTouching(const b2Body* one, const b2Body* other) const;
 
-    /// Outlines everything, for a node's `draw`.
+    /// Outlines everything, for a node's `draw`. Nothing without `hasDebugDraw`.
     void drawDebugData(const Transform& transform);
 
 private:

@@ -26,6 +26,7 @@ private:
     bool onTouchesBegan(const Touch& touch) override;
     void onTouchesMoved(const Touch& touch) override;
     void onTouchesEnded(const Touch& touch) override;
+    void onPause() override { ballGrabbed = false; }
     void throwBall();
     void missIfOffScreen();
     void miss();

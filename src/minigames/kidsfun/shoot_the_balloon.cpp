@@ -179,6 +179,11 @@ void shoottheballoon::onTouchesEnded(const Touch& /*touch*/) {
     aimValid ? shoot() : cancelAim();
 }
 
+/// The lift will not be heard, and the next touch must not fire in its place.
+void shoottheballoon::onPause() {
+    if (std::exchange(aiming, false)) cancelAim();
+}
+
 // ---- The shot
 
 void shoottheballoon::shoot() {

@@ -26,6 +26,7 @@ private:
     bool onTouchesBegan(const Touch& touch) override;
     void onTouchesMoved(const Touch& touch) override;
     void onTouchesEnded(const Touch& touch) override;
+    void onPause() override;
     void cancelAim();
     void leanIntoAim(float angle, float pull);
     void shoot();
