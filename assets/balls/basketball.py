@@ -28,20 +28,22 @@ picture("basketballShadow.png", shadow(56, 16))
 picture("dot.png", circle(13, WHITE, INK, 2))
 
 # The hoop, seen from the side. Each picture is centred where the game puts it.
-NET = [(104, 688), (214, 688), (186, 596), (116, 596)]
+NET = [(88, 688), (222, 688), (200, 596), (108, 596)]
 picture("Basket_attechment.png", region(-24, 97, 100, 600, box(14, 140, 38, 697, SLATE, 4),
                                         box(-20, 122, 72, 150, NIGHT, 10), box(6, 146, 46, 300, BLUE, 10)))
 picture("basket_netBoard.png", region(-6, 582, 110, 260,
-                                      polygon([(40, 612), (100, 588), (100, 838), (40, 812)], WHITE, RED, 7),
-                                      polygon([(62, 690), (90, 682), (90, 752), (62, 746)], None, RED, 5)))
-picture("basket_net_back.png", region(31, 601, 80, 100, polygon([(80, 696), (108, 696), (108, 684), (80, 664)], SLATE)))
-picture("basket_net_front.png", region(96, 571, 140, 140, ellipse(124, 24, None, RED, 8).at(160, 690)))
-picture("basket_net_front2.png", region(96, 553, 140, 130, netting(NET, 5, 4, SLATE, 5), netting(NET, 5, 4, WHITE, 3)))
+                                      polygon([(20, 612), (80, 588), (80, 838), (20, 812)], WHITE, RED, 7),
+                                      polygon([(42, 690), (70, 682), (70, 752), (42, 746)], None, RED, 5)))
+picture("basket_net_back.png", region(31, 601, 80, 100, polygon([(60, 696), (92, 696), (92, 684), (60, 664)], SLATE)))
+picture("basket_net_front.png", region(76, 571, 180, 140, ellipse(148, 24, None, RED, 8).at(156, 690)))
+picture("basket_net_front2.png", region(76, 553, 180, 130, netting(NET, 6, 4, SLATE, 5), netting(NET, 6, 4, WHITE, 3)))
 
-# The board comes to a point and the net is open below, since a ball that came to rest up here would never be replaced.
+# The board goes on far above the screen, so that a throw that is too long drops back into the hoop. It comes to a
+# point and the net is open below, since a ball that came to rest up here would never be replaced.
 shapes("basketx.plist", {
-    "basket_netBoard": body(fixture([(21, -122), (51, -122), (51, 150), (36, 190), (21, 150)])),
-    "basket_net_front": body(fixture(radius=5, centre=(52, 49)), fixture([(50, 47), (54, 47), (24, -41), (20, -41)])),
+    "basket_netBoard": body(fixture([(1, -22), (31, -22), (31, 690), (16, 730), (1, 690)]),
+                            fixture([(1, -122), (51, -122), (31, -22), (1, -22)])),
+    "basket_net_front": body(fixture(radius=5, centre=(60, 49)), fixture([(58, 47), (62, 47), (38, -41), (34, -41)])),
 })
 
 # The boy's origin is at (459, -80). He lifts the ball behind his head, which is where the game starts its flight.

@@ -60,9 +60,7 @@ TEST_F(BasketBallTest, TenBasketsWinOnEveryVisit) {
         EXPECT_EQ(timesHeardAny(kMissClips) + reminders() + timesHeard("game over.mp3"), 0);
         EXPECT_THAT(namesOf("log"), Contains("View DOne"));
 
-        tap(kBasketballHome);
-        wait(0.5);
-        answerExitPopup("Yes");
+        leaveByHome();
         wait(1);
         EXPECT_NE(sceneName(), "BasketBall");
         forgetEvents();
@@ -72,7 +70,7 @@ TEST_F(BasketBallTest, TenBasketsWinOnEveryVisit) {
 
 TEST_F(BasketBallTest, AChildNeedNotPullExactly) {
     waitTill(kStart + 0.1);
-    for (const Vec2 offset : {Vec2(0, 0), {3, 0}, {6, 0}, {0, -10}, {0, 5}, {10, 10}}) {
+    for (const Vec2 offset : {Vec2(0, 0), {10, 0}, {20, 15}, {35, 30}, {45, 40}, {0, -15}, {-10, -50}}) {
         const int before = timesHeard("basket ball in hoop.mp3");
         throwBasketball(*this, kScoringPull + offset);
         wait(2.5);
@@ -192,6 +190,9 @@ TEST_F(BasketBallTest, SurvivesAnAimWhoseReleaseTheExitPopupSwallowed) {
     wait(0.5);
     up(kThrowersHead);
     answerExitPopup("No");
+    EXPECT_FALSE(isOnShow("dot.png"));
+    tap({500, 100});
+    EXPECT_TRUE(find<Thrower>()->holdsBall());
     throwBasketball(*this);
     wait(2);
     EXPECT_TRUE(findLabel("2/10"));

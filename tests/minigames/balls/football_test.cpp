@@ -1,4 +1,5 @@
 #include "engine/files/store.h"
+#include "engine/input/input.h"
 #include "minigames/balls/penalty_rules.h"
 #include "minigames/balls/playthroughs.h"
 
@@ -80,6 +81,22 @@ TEST_F(FootballTest, OnlyAnUpwardSwipeFromTheRestingBallKicks) {
     EXPECT_TRUE(findLabel("Moves : 1/15"));
     EXPECT_FALSE(canBeSeen(*findLabel("Swipe To Kick The Ball")));
     EXPECT_FALSE(isOnShow("IndicationHand.png"));
+}
+
+TEST_F(FootballTest, OnlyTheExitPopupCancelsASwipe) {
+    tapOn("Level.png");
+    down({512, 165});
+    wait(0.5);
+    up({512, 165});
+    answerExitPopup("No");
+    tap({512, 500});
+    EXPECT_TRUE(findLabel("Moves : 0/15"));
+
+    input().setMultiTouch(true);
+    down({512, 165});
+    down({900, 100}, 1);
+    up({512, 500});
+    EXPECT_TRUE(findLabel("Moves : 1/15"));
 }
 
 TEST_F(FootballTest, KeepsTheBestScoreAcrossGames) {

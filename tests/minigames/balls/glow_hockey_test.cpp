@@ -1,4 +1,3 @@
-#include "app/scenes.h"
 #include "minigames/balls/hockey_rules.h"
 #include "minigames/balls/playthroughs.h"
 #include "navigation/globals.h"
@@ -8,28 +7,18 @@ namespace {
 
 constexpr Vec2 kMallet = squeezed({700, 384});
 
-/// Takes the video-game evening's place, and reads the flag as that does.
-struct Evening final : Layer {
-    bool matchWasPlayed = std::exchange(isGamePlayed, false);
-};
-
 struct GlowHockeyTest : GameTest {
-    GlowHockeyTest() {
-        scenes.insert(scenes.end(), allScenes().begin(), allScenes().end());
-        useSceneTable(scenes);
-        open("GlowHockey", {{"fromWhichClass", 1}});
-    }
+    GlowHockeyTest() { open("GlowHockey", {{"fromWhichClass", 1}}); }
 
     void expectHandOver() {
+        forgetEvents();
         wait(0.4);
         EXPECT_EQ(sceneName(), "GlowHockey");
         EXPECT_FALSE(isGamePlayed);
         wait(0.2);
-        ASSERT_TRUE(find<Evening>());
-        EXPECT_TRUE(find<Evening>()->matchWasPlayed);
+        EXPECT_EQ(sceneName(), "VideoGamePlaying");
+        EXPECT_EQ(timesHeard("Hurray! I won.mp3"), 1);
     }
-
-    std::vector<SceneEntry> scenes{{SceneId::VideoGamePlaying, "Evening", createScene<Evening>}};
 };
 
 TEST(HockeyRules, TheClockSkipsEveryFullMinuteAndLasts296Seconds) {
@@ -48,13 +37,36 @@ TEST(HockeyRules, TheComputerTracksChasesAndWaits) {
     using Chase = ComputerMove::Chase;
     const std::tuple<Vec2, Vec2, std::optional<Vec2>, Chase> kCases[] = {
         {{300, 384}, {600, 200}, Vec2(300, 200), Chase::No}, {{300, 384}, {400, 200}, Vec2(300, 200), Chase::Yes},
-        {{300, 384}, {400, 620}, std::nullopt, Chase::Yes},  {{450, 384}, {400, 200}, Vec2(450, 200), Chase::TooFarOut},
+        {{300, 384}, {400, 620}, std::nullopt, Chase::Yes},  {{450, 384}, {500, 200}, Vec2(450, 200), Chase::TooFarOut},
         {{400, 384}, {700, 620}, Vec2(200, 620), Chase::No},
     };
     for (const auto& [mallet, puck, jump, chase] : kCases) {
         EXPECT_EQ(computerMove(mallet, puck).jumpTo, jump) << puck.x << ", " << puck.y;
         EXPECT_EQ(computerMove(mallet, puck).chase, chase) << puck.x << ", " << puck.y;
     }
+}
+
+TEST_F(GlowHockeyTest, TheComputerFetchesAPuckThatThePlayerCannotReach) {
+    // The player's mallet stops at x 530, and the two bodies are 6 points less than their pictures.
+    const float reach = 530 - (sprite("Ph3_4_player-2.png").height() + sprite("Ph3_4_stick.png").height()) / 2 + 6;
+    for (const Vec2 mallet : {Vec2(300, 384), {450, 384}, {507, 586}}) {
+        for (const Vec2 puck : {Vec2(220, 384), {390, 586}, {reach, 125}}) {
+            EXPECT_EQ(computerMove(mallet, puck).chase, ComputerMove::Chase::Yes) << mallet.x << ", " << puck.x;
+        }
+    }
+}
+
+TEST_F(GlowHockeyTest, TheExitPopupTakesTheMalletFromTheFinger) {
+    const Sprite& mallet = sprite("Ph3_4_player-2.png");
+    tapOn("Level.png");
+    down(kMallet);
+    wait(0.5);
+    up(kMallet);
+    answerExitPopup("No");
+    drag({squeezed({800, 600}), squeezed({800, 200})});
+    EXPECT_EQ(mallet.position(), Vec2(700, 384));
+    drag({kMallet, squeezed({700, 200})});
+    EXPECT_LT(mallet.y(), 220);
 }
 
 TEST_F(GlowHockeyTest, TheMalletFollowsOnlyAFingerThatLandedOnItAndStaysInItsHalf) {

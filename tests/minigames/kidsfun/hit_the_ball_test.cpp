@@ -86,6 +86,16 @@ TEST_F(HitTheBallTest, ABallThrownSidewaysIsAMissAfterFourSeconds) {
     EXPECT_EQ(timesSaid(kMissClips), 1);
 }
 
+TEST_F(HitTheBallTest, TheExitPopupTakesTheBallFromTheFinger) {
+    tapOn("Level.png");
+    down(squeezed({384, 200}));
+    wait(0.5);
+    up(squeezed({384, 200}));
+    answerExitPopup("No");
+    tap(windowCenter());
+    EXPECT_EQ(timesHeard("ball throw.mp3"), 0);
+}
+
 TEST_F(HitTheBallTest, AnIdleChildIsCalledAndLosesAndMayReplay) {
     wait(75);
     EXPECT_THAT(timesOf("effect", "Swipe the ball to hit the.mp3"),

@@ -78,6 +78,20 @@ TEST_F(ShootTheBalloonTest, ALowShotHasNoMarkAndNoComment) {
     EXPECT_FALSE(isOnShow("bullet.png"));
 }
 
+TEST_F(ShootTheBalloonTest, TheExitPopupCancelsAnAim) {
+    waitForPlay();
+    tapOn("Level.png");
+    const Vec2 finger = aimWith(*this, {380, 170});
+    wait(0.5);
+    up(finger);
+    answerExitPopup("No");
+    EXPECT_FALSE(isOnShow("Target_Hint.png"));
+    tap({800, 100});
+    EXPECT_EQ(shots(), 0);
+    shootAt(*this, {402, 565});
+    EXPECT_TRUE(findLabel("1/24"));
+}
+
 TEST_F(ShootTheBalloonTest, NothingIsFiredDuringTheCountOrAfterTheClockHasRunOut) {
     wait(2);
     shootAt(*this, {402, 565});
