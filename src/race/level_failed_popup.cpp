@@ -40,9 +40,6 @@ void Level_Failed_Popup::showTouchTargets(bool shown) {
 }
 
 bool Level_Failed_Popup::onTouchesBegan(const Touch& /*touch*/) {
-    // The exit popup leaves without a fade, and nothing would switch the input on again.
-    if (isLeaving()) return true;
-
     if (isHit(homeHotSpot)) {
         press(homeHotSpot, [this] { returnToChapterMap(); });
     } else if (isHit(replayButton)) {

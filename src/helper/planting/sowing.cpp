@@ -28,8 +28,7 @@ bool meet(const Node* one, const Node* other) {
 // ---- Digging
 
 void Phase1_View1::dig() {
-    // A scene that is leaving would not live to switch the input on again.
-    if (digging || isLeaving() || !isHit(shovelSpot)) return;
+    if (digging || !isHit(shovelSpot)) return;
     digging = true;
     input().setEnabled(false);
     DisableTouch();
