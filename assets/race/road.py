@@ -41,9 +41,12 @@ def chequers(columns, rows, side):
 
 picture("CarRaceView_EndLine.png", chequers(19, 3, 30))
 
+# Each bump costs time and so fuel. With cars 60 wide, even a quick driver often runs dry in the last level.
+CAR_WIDTH = 50
+
 
 def car(color, *marks):
-    """Nose up. It fills its 60 x 120, which is its hit box: larger cars make the last level too hard."""
+    """Nose up. It fills its box, which is its hit box."""
     glass = lighter(SKY, 0.45)
     return compose(
         60, 120,
@@ -57,15 +60,16 @@ def car(color, *marks):
 
 # Only the child's car is red, and only it has stripes and a star.
 PLAYER = car(RED, box(23, 2, 28, 118, WHITE), box(32, 2, 37, 118, WHITE), star(28).at(30, 50))
-picture("CarRaceView_PlayerCar.png", PLAYER)
-picture("broken_car1.png", PLAYER.add(icon("collision", 46).at(30, 96)))
+picture("CarRaceView_PlayerCar.png", PLAYER.sized(CAR_WIDTH))
+picture("broken_car1.png", PLAYER.add(icon("collision", 46).at(30, 96)).sized(CAR_WIDTH))
 picture("broken_car2.png", PLAYER.add(
     line([(14, 40), (28, 30), (22, 22), (40, 12)], INK, 3),
     [circle(size, GREY).at(x, y) for size, x, y in ((26, 14, 66), (30, 44, 62), (20, 30, 54))],
-    icon("collision", 60).at(30, 90)))
+    icon("collision", 60).at(30, 90)).sized(CAR_WIDTH))
 
 for number, color in enumerate((PURPLE, BLUE, YELLOW, GREEN, TEAL, PINK), 1):
-    picture(f"CarRaceView_Car{number}.png", car(color, rect(30, 24, lighter(color), 6).at(30, 50)))
+    picture(f"CarRaceView_Car{number}.png",
+            car(color, rect(30, 24, lighter(color), 6).at(30, 50)).sized(CAR_WIDTH))
 for number in (1, 2, 3):
     for end, color in (("Back", RED), ("Front", YELLOW)):
         picture(f"CarRaceView_Car{number}_{end}Light.png",

@@ -46,6 +46,8 @@ private:
     bool onTouchesBegan(const Touch& touch) override;
     void onTouchesMoved(const Touch& touch) override;
     void onTouchesEnded(const Touch& touch) override;
+    /// Tilting does not steer, and nothing switches it on.
+    static void onAcceleration(float /*tilt*/) {}
     void onPause() override { letGo(); }
     /// For whenever a lift could go unheard.
     void letGo() { fingers_ = {}; }

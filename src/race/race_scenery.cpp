@@ -46,6 +46,7 @@ void RaceLayer::init() {
 
     // Two thumbs steer, so the layer hears all fingers at once and not one by one.
     *touchListener = {.onTouches = std::bind_front(&RaceLayer::onTouches, this)};
+    input().setEnabled(true);
     demoClass::setMultiTouchOn(true);
     scheduleOnce(&RaceLayer::ViewStart, 1.0);
 }
