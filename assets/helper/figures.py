@@ -6,7 +6,8 @@ from pack.catalogue import picture
 from pack.puppet import CAST, Prop, Puppet, cutout, motion, skeleton, spot
 from pack.shapes import BROWN, GOLD, SLATE, WHITE, YELLOW
 
-skeleton("dad", [Puppet("father", height=400, facing="left", pose={"look": (-0.5, 0)})],
+# Side-on and left of his origin, so that he hides neither the mended wall nor the fence's tool kit.
+skeleton("dad", [Puppet("father", (-38, 0), 370, facing="left", pose={"profile": 1})],
          {"Idle": (3, "still"), "Idle_EB": 3}, shown_at=1.6)
 skeleton("Boy_Front", [Puppet("son", (30, 0), 380, facing="left", pose="front")])
 
@@ -107,21 +108,21 @@ for frame in (1, 2, 3):
     facing.part(f"left_normal_hand_{frame}.png", NEAR_ARM, (336, 561), 0.31, {"near_arm": (-70, -40 - 14 * frame)})
     profile.part(f"char1_left_side_hand_{frame}.png", NEAR_ARM, (401.99, 520.15), pose={"near_arm": (-10, 12 * frame)})
 
-# Proud of his work, in a builder's hat.
-proud = Son((42, -257), 1150, ["front", "happy", {"near_arm": (-75, -55), "far_arm": (75, 55)}])
+# Proud of his work, in a builder's hat. He stands at the right end of his shadow, beside the mended fence boards.
+proud = Son((292, -257), 1100, ["front", "happy", {"far_arm": (75, 75)}])
 proud.part("boy_char1_body.png", TRUNK, (42, 343))
 proud.part("boy_char1_left_hand.png", NEAR_ARM, (-192, 512))
 proud.part("boy_char1_right_hand1.png", FAR_ARM, (295, 497))
 proud.part("boy_char1_face.png", FACE + ("mouth",), (37, 1082))
-proud.on_head("boy_char1_hair.png", (83, 1242), (400, 1100), path("M-20 60q10-30 40-30q-8 14 0 30Z", CAST["son"].hair))
+proud.on_head("boy_char1_hair.png", (83, 1242), (700, 1200), path("M-20 60q10-30 40-30q-8 14 0 30Z", CAST["son"].hair))
 for side, letter, ear, eyeball, eye in ((-1, "L", (-193, 1005), (-70, 1043), (-75, 1057)),
                                         (1, "R", (257.03, 1005), (135, 1043), (135.29, 1057))):
-    proud.on_head(f"boy_char1_ear_{letter}.png", ear, (160, 900), ellipse(30, 40, CAST["son"].skin).at(99 * side, -22),
+    proud.on_head(f"boy_char1_ear_{letter}.png", ear, (700, 950), ellipse(30, 40, CAST["son"].skin).at(99 * side, -22),
                   path(f"M{97 * side} -14q{10 * side} -4 {3 * side} -16", None, "#DEB198", 4.5))
-    proud.on_head(f"boy_char1_eyeball_{letter}.png", eyeball, (180, 900),
+    proud.on_head(f"boy_char1_eyeball_{letter}.png", eyeball, (700, 950),
                   ellipse(26, 32, "#F7C49C").at(1 + 36 * side, -8), scale=2)
-    proud.eyes(f"boy_char1_eye_ani_{letter}_%d.png", (5, 6, 7, 8), eye, (180, 920), [side])
-proud.on_head("boy_char1_cap.png", (28, 1282), (600, 1100), path("M-106 56C-106 160 106 160 106 56Z", YELLOW),
+    proud.eyes(f"boy_char1_eye_ani_{letter}_%d.png", (5, 6, 7, 8), eye, (700, 970), [side])
+proud.on_head("boy_char1_cap.png", (28, 1282), (1060, 1200), path("M-106 56C-106 160 106 160 106 56Z", YELLOW),
               box(-16, 60, 16, 140, GOLD, 10), line([(-114, 54), (114, 54)], GOLD, 18))
 
 # The bricklayer stands behind the wall, and carries cement from his bucket to its top.

@@ -101,7 +101,8 @@ picture("Phase1_View1O_orange.png", FRUIT.fit(76, margin=3))
 
 # ---- What is said and thought. Each panel is drawn about the place where the game puts its text.
 
-picture("dialogBox1 copy.png", compose(700, 162, panel(516, 124, radius=20).at(270, 81)))
+# The text is placed from the picture's corner, so a large empty picture brings it down below the garden's work.
+picture("dialogBox1 copy.png", compose(756, 830, panel(540, 140, radius=20).at(270, 81)))
 picture("ph1_character_thinking.png", compose(400, 340, speech_bubble(360, 200).at(200, 140)))
 
 particles("ShovelStarPartical.plist", "particle-sparkle.png", duration=-1, rate=8, life=0.8, x=(-320, -240), y=(0, 80),

@@ -1,6 +1,21 @@
 """What the planting's narrator says and the child thinks. A line must end before its subtitle goes."""
 
-from pack.catalogue import texts, voice
+import struct
+
+from pack.catalogue import asset, texts, voice
+from pack.fonts import COMIC
+
+
+def enlarged_font(name, factor):
+    """With fewer units to its em, a font's letters come out larger at every size."""
+    def make(folder):
+        data = bytearray(COMIC.path().read_bytes())
+        (head,) = struct.unpack_from(">I", data, data.index(b"head") + 8)
+        (units,) = struct.unpack_from(">H", data, head + 18)
+        struct.pack_into(">H", data, head + 18, round(units / factor))
+        (folder / name).write_bytes(data)
+
+    asset([name], f"{COMIC.file} x {factor}", make)
 
 
 def script(clips, keys, speaker, lines):
@@ -8,6 +23,9 @@ def script(clips, keys, speaker, lines):
         voice(clips % number, speaker, words, within=seconds)
         texts({keys % number: words})
 
+
+# The game sets the subtitles at only 20 points. Their panel holds four lines of about 40 letters.
+enlarged_font("cars_0.ttf", 1.25)
 
 script("Ph1_Common%d.mp3", "P1_T%d", "narrator", {
     1: (10.19, "Let's grow a plant! First we need a hole in the ground. Tap the shiny spade in the boy's hand, and he "
@@ -18,8 +36,8 @@ script("Ph1_Common%d.mp3", "P1_T%d", "narrator", {
     4: (3.9, "Now drag the watering can to the seed."),
 })
 script("Ph1_Lily%d.mp3", "P1_L%d", "narrator", {
-    5: (23.0, "Look, the seed is waking up! Its roots grow down to drink water from the soil. Its stalks grow up "
-              "towards the light. Then come the leaves, which use the sunshine to make food for the whole plant."),
+    5: (23.0, "Look, the seed is waking up! Its roots grow down to drink water. Its stalks grow up to the light. "
+              "Then come the leaves, which make food from sunshine."),
     6: (3.5, "Tap a leaf, and see what grows!"),
     7: (13.4, "What lovely lilies! Their colour and sweet smell call the bees. Let's pick them. Drag each flower to "
               "the basket."),
@@ -43,8 +61,8 @@ script("Ph1_Orange%d.mp3", "P1_T%d", "narrator", {
     5: (10.4, "Look! The roots grow down, and a little tree comes up. A young tree is called a sapling."),
     6: (6.4, "Tap the sapling to help it grow big and strong."),
     7: (4.95, "Year after year, it grows into a tall tree."),
-    8: (25.2, "The roots drink water from the soil, and the trunk carries it up to the leaves. The leaves use the "
-              "sunshine to make food. Now the tree is ready to blossom. Tap its leaves!"),
+    8: (25.2, "The roots drink water, and the trunk carries it up. The leaves make food from sunshine. Now the tree "
+              "is ready to blossom. Tap its leaves!"),
     9: (5.45, "Tap the leaves at the top of the tree."),
     10: (10.0, "What pretty white blossoms! Each one can become a fruit. Tap them one by one."),
     11: (11.4, "The oranges are ripe and juicy. Let's pick them! Drag each one to the basket."),

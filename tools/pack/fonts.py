@@ -31,3 +31,4 @@ class Typeface:
 COMIC = Typeface("Comic Neue", "ComicNeue-Bold.otf", "fonts-comic-neue")
 SANS = Typeface("Liberation Sans", "LiberationSans-Bold.ttf", "fonts-liberation")
 LED = Typeface("DSEG7 Classic", "DSEG7Classic-Bold.ttf", "fonts-dseg")
+HEAVY = Typeface("DejaVu Sans", "DejaVuSans-Bold.ttf", "fonts-dejavu-core")
