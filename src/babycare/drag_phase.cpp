@@ -105,7 +105,7 @@ void DragPhase::hide_all() {
 }
 
 void DragPhase::pulseStar() {
-    startStar->run(repeatForever(scaleTo(0.2, 1.4), scaleTo(0.2, 1.35)));
+    startStar->run(repeatForever(pulse(0.2, 1.4, 1.35)));
 }
 
 void DragPhase::slideHand(Seconds wait, Vec2 from, Vec2 to) {

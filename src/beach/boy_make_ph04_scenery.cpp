@@ -9,13 +9,6 @@ Action sway(Seconds eachWay) {
     return sequence(rotateTo(eachWay, 2), rotateTo(eachWay, -2));
 }
 
-/// The pictures numbered from 1, round and round.
-Action loopFrames(const char* format, int count, Seconds perFrame) {
-    std::vector<std::string> frames;
-    for (int number = 1; number <= count; ++number) frames.push_back(getFormatedString(format, number));
-    return repeatForever(animateFrames(frames, perFrame));
-}
-
 } // namespace
 
 void BoyMake_ph04::init() {
@@ -124,12 +117,12 @@ void BoyMake_ph04::addBucket() {
 
     bucketWater = createSprite(bucket, "Ph04_Bucket_Water.png", {0, 76}, -1);
     bucketWater->setAnchor({0, 0.5});
-    bucketWater->run(loopFrames("Ph04_Ani_Water-%d.png", 3, 0.5));
+    bucketWater->run(repeatForever(animateFrames(numbered("Ph04_Ani_Water-%d.png", 3), 0.5)));
 
     waterFlow = createSprite(bucket, "Ph04_water_flow_ (1).png", {-239, -3}, 12);
     waterFlow->setScaleY(0.5);
     waterFlow->setVisible(false);
-    waterFlow->run(loopFrames("Ph04_water_flow_ (%d).png", 15, 0.2));
+    waterFlow->run(repeatForever(animateFrames(numbered("Ph04_water_flow_ (%d).png", 15), 0.2)));
 }
 
 void BoyMake_ph04::startView() {

@@ -25,10 +25,6 @@ constexpr Rect kStrokeArea{{350, 200}, {415, 390}};
 /// Where the colour brush can be heard.
 constexpr Rect kWritingArea{{388, 357}, {285, 200}};
 
-Action dip(float scale) {
-    return sequence(scaleTo(0.1, scale), scaleTo(0.1, 1));
-}
-
 template <class Nodes>
 Node* firstAt(const Nodes& nodes, Vec2 point) {
     for (Node* node : nodes) {
@@ -96,7 +92,7 @@ void PaintView::slideIn() {
     setPosition({0, 2000});
     run(moveTo(0.2, {0, 0}));
     shownPalette()->setVisible(true);
-    buttonOf(selectedTool)->run(repeatForever(dip(0.9)));
+    buttonOf(selectedTool)->run(repeatForever(pulse(0.1, 0.9)));
 }
 
 // ---- Tools and colours
@@ -109,7 +105,7 @@ void PaintView::tap(Vec2 screenPoint) {
     }
     if (Node* item = firstAt(shownPalette()->children(), point)) {
         TapButtonSound();
-        item->run(dip(0.8));
+        item->run(pulse(0.1, 0.8));
         selectClr(item->tag());
     }
 }
@@ -127,7 +123,7 @@ void PaintView::mainbtnclick(int tag) {
 }
 
 void PaintView::selectTool(Tool tool) {
-    buttonOf(tool)->run(repeatForever(dip(0.9)));
+    buttonOf(tool)->run(repeatForever(pulse(0.1, 0.9)));
     audio().playEffect("paint object tap.mp3");
     shownPalette()->setVisible(false);
     selectedTool = tool;
@@ -151,14 +147,14 @@ void PaintView::selectClr(int tag) {
 }
 
 void PaintView::wipeClean() {
-    buttonOf(kEraser)->run(dip(0.9));
+    buttonOf(kEraser)->run(pulse(0.1, 0.9));
     audio().playEffect("color eraser tap.mp3");
     canvas->clear();
     paintFlag->setColor(kWhite);
 }
 
 void PaintView::finish() {
-    buttonOf(kDone)->run(dip(0.9));
+    buttonOf(kDone)->run(pulse(0.1, 0.9));
     audio().playEffect("right button tap.mp3");
     auto photo = photographFlag(*paintLayer, *flagMask);
     setVisible(false);

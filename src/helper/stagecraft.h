@@ -21,18 +21,6 @@ inline Sprite* createScaled(Node* parent, const std::string& file, Vec2 position
     return sprite;
 }
 
-inline Action pulse(Seconds eachWay, float peak, float rest = 1) {
-    return sequence(scaleTo(eachWay, peak), scaleTo(eachWay, rest));
-}
-
-/// The pictures of a format such as "eye_%d.png", one after another.
-inline Action numberedFrames(const std::string& format, const std::vector<int>& numbers, Seconds perFrame) {
-    std::vector<std::string> files;
-    files.reserve(numbers.size());
-    for (const int number : numbers) files.push_back(getFormatedString(format, number));
-    return animateFrames(files, perFrame);
-}
-
 /// Plays one animation now, and loops another after it.
 inline void playThenLoop(Skeleton* skeleton, std::string_view once, std::string_view looped) {
     skeleton->setAnimation(kTrack, once);

@@ -90,8 +90,7 @@ void billScreen::bringGlass() {
 }
 
 void billScreen::startConveyor() {
-    conveyor->run(
-        repeatForever(animateFrames({"BS_roll_1.png", "BS_roll_2.png", "BS_roll_3.png", "BS_roll_4.png"}, 0.05)));
+    conveyor->run(repeatForever(animateFrames(numbered("BS_roll_%d.png", 4), 0.05)));
 }
 
 void billScreen::scan(Seconds flash) {

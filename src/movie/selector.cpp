@@ -24,7 +24,7 @@ void flip(Sprite* card, Vec2 hinge, float height) {
 } // namespace
 
 Action swell() {
-    return sequence(scaleTo(0.2, 1.1), scaleTo(0.2, 1));
+    return pulse(0.2, 1.1);
 }
 
 Action wiggleForever() {

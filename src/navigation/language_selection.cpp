@@ -52,7 +52,7 @@ void LanguageSelection::addButton(const std::string& picture, int tag, Vec2 posi
 void LanguageSelection::Button_TouchMethod(MenuItem& sender) {
     TapButtonSound();
     const float scale = sender.scale().x;
-    sender.run(sequence(scaleTo(0.2, scale - 0.1F), scaleTo(0.2, scale + 0.1F)));
+    sender.run(pulse(0.2, scale - 0.1F, scale + 0.1F));
     buttons->setEnabled(false);
     if (sender.tag() == kCloseTag) return scheduleOnce(&LanguageSelection::removeFromParentTHIS, 0.3);
 

@@ -7,13 +7,17 @@ namespace kelmorath {
 namespace {
 
 Action swell(Seconds eachWay) {
-    return sequence(scaleTo(eachWay, 1.1F * averageDesignScale()), scaleTo(eachWay, averageDesignScale()));
+    return pulse(eachWay, 1.1F * averageDesignScale(), averageDesignScale());
 }
 
 } // namespace
 
+Action pulse(Seconds eachWay, float peak, float rest) {
+    return sequence(scaleTo(eachWay, peak), scaleTo(eachWay, rest));
+}
+
 Action pressFeedback() {
-    return sequence(scaleTo(0.2, 0.9), scaleTo(0.2, 1));
+    return pulse(0.2, 0.9);
 }
 
 void TapEffect(Node* node) {
@@ -27,8 +31,8 @@ void ScaleInOutEffect(Node* node) {
 void ScaleInOutEffect(Node* node, Seconds wait) {
     if (node->runsAction(kPulseTag)) return;
     const Vec2 rest = node->scale();
-    Action pulse = sequence(scaleTo(0.5, rest.x + 0.1F, rest.y + 0.1F), scaleTo(0.5, rest.x, rest.y)).tagged(kPulseTag);
-    node->run(sequence(delay(wait), repeatForever(std::move(pulse))));
+    Action beat = sequence(scaleTo(0.5, rest.x + 0.1F, rest.y + 0.1F), scaleTo(0.5, rest.x, rest.y)).tagged(kPulseTag);
+    node->run(sequence(delay(wait), repeatForever(std::move(beat))));
 }
 
 void ScaleInOutEffectOnce(Node* node) {

@@ -9,6 +9,9 @@ inline constexpr int kTapEffectTag = 555;
 inline constexpr int kEasedMoveTag = 5555;
 inline constexpr int kPulseTag = 5556;
 
+/// To the peak and then to the resting scale.
+Action pulse(Seconds eachWay, float peak, float rest = 1);
+
 /// A button's answer to a press: to 0.9 and back to 1, in 0.4 s.
 Action pressFeedback();
 

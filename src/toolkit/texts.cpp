@@ -21,6 +21,18 @@ std::string getFormatedString(const std::string& format, int number) {
     return fmt::sprintf(format, number);
 }
 
+std::vector<std::string> numbered(const std::string& format, std::initializer_list<int> numbers) {
+    std::vector<std::string> names;
+    for (const int number : numbers) names.push_back(getFormatedString(format, number));
+    return names;
+}
+
+std::vector<std::string> numbered(const std::string& format, int count) {
+    std::vector<std::string> names;
+    for (int number = 1; number <= count; ++number) names.push_back(getFormatedString(format, number));
+    return names;
+}
+
 void IncrementItem(const std::string& key) {
     store().set(key, GetValueForKey(key) + 1);
 }

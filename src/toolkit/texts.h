@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace kelmorath {
 
@@ -13,6 +14,10 @@ std::string QevMultiLanguageString(const std::string& key);
 
 /// A printf format with one number, such as "Thumb_%d.png".
 std::string getFormatedString(const std::string& format, int number);
+
+/// The names that it makes of these numbers, or of 1 to `count`: the frames of an animation.
+std::vector<std::string> numbered(const std::string& format, std::initializer_list<int> numbers);
+std::vector<std::string> numbered(const std::string& format, int count);
 
 // Counters in the store.
 void IncrementItem(const std::string& key);

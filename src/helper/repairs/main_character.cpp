@@ -5,14 +5,14 @@
 namespace kelmorath::helper {
 namespace {
 
-void addBlinkingEye(Node* face, const char* format, const std::vector<int>& frames, Vec2 position) {
+void addBlinkingEye(Node* face, const char* format, std::initializer_list<int> frames, Vec2 position) {
     createSprite(face, getFormatedString(format, frames.front()), position)
-        ->run(repeatForever(numberedFrames(format, frames, 0.1), delay(2.0)));
+        ->run(repeatForever(animateFrames(numbered(format, frames), 0.1), delay(2.0)));
 }
 
 void addMovingHand(Node* body, const char* format, Vec2 position, float scale) {
     createScaled(body, getFormatedString(format, 1), position, scale)
-        ->run(repeatForever(numberedFrames(format, {1, 2, 3, 1}, 0.2)));
+        ->run(repeatForever(animateFrames(numbered(format, {1, 2, 3, 1}), 0.2)));
 }
 
 } // namespace

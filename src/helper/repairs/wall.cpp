@@ -48,11 +48,11 @@ constexpr Patch kPatches[] = {
 constexpr Vec2 kHandOffset{-30, 50};
 
 Action trowelStroke() {
-    return numberedFrames("Phase11_right_hand_%d.png", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, 0.1);
+    return animateFrames(numbered("Phase11_right_hand_%d.png", 14), 0.1);
 }
 
 void flicker(Sprite* piece, const char* pictures) {
-    piece->run(repeatForever(numberedFrames(pictures, {1, 2}, 0.5)));
+    piece->run(repeatForever(animateFrames(numbered(pictures, {1, 2}), 0.5)));
 }
 
 } // namespace
@@ -86,7 +86,7 @@ void Phase11::buildWorker() {
     Sprite* body = createHidden(this, "phase11_char1_body_1.png", {643.7, 424.97});
     Sprite* eye = createHidden(this, "phase11_eye_ani_1.png", {637, 543});
     eye->setScale(0.9);
-    eye->run(repeatForever(numberedFrames("phase11_eye_ani_%d.png", {1, 2, 3, 2, 1}, 0.1), delay(3.0)));
+    eye->run(repeatForever(animateFrames(numbered("phase11_eye_ani_%d.png", {1, 2, 3, 2, 1}), 0.1), delay(3.0)));
     workerHand = createHidden(this, "Phase11_right_hand_0.png", {704, 411});
     workerHand->setScale(0.28);
     worker = {bucket, body, eye, workerHand};

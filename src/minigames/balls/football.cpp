@@ -185,8 +185,7 @@ void Football::EnableNext(float speed) {
 }
 
 void Football::swingLeg() {
-    std::vector<std::string> frames;
-    for (int frame = 1; frame <= 7; ++frame) frames.push_back(fmt::format("FootballLegAnim{}.png", frame));
+    const auto frames = numbered("FootballLegAnim%d.png", 7);
     leg->run(sequence(fadeIn(0.1), call([] { audio().playEffect("ball throw1.mp3"); }), animateFrames(frames, 0.1),
                       fadeOut(0.2)));
 }

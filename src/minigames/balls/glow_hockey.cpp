@@ -233,7 +233,7 @@ void GlowHockey::playerScore(Side side) {
     const int goals = side == Side::Player ? ++playerGoals : ++computerGoals;
     Label* label = side == Side::Player ? playerGoalsLabel : computerGoalsLabel;
     label->setText(std::to_string(goals));
-    label->run(sequence(scaleTo(0.2, 1.5), scaleTo(0.2, 1)));
+    label->run(pulse(0.2, 1.5));
     if (side == Side::Player) Task_Appriciation();
     if (goals >= kGoalsToWin) after(0.5, [this] { returnToTheEvening(); });
 }

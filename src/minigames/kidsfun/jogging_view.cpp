@@ -18,8 +18,7 @@ constexpr float kEnergyOfABottle = 5;
 enum Tag { kStartOverlayTag = 2222, kResultPopupTag = 2326, kTiredLabelTag = 5555, kPendingFailureTag };
 
 Action scrollAnimation() {
-    return animateFrames(
-        {"Jogging_Bg_Anim_1.png", "Jogging_Bg_Anim_2.png", "Jogging_Bg_Anim_3.png", "Jogging_Bg_Anim_4.png"}, 0.1);
+    return animateFrames(numbered("Jogging_Bg_Anim_%d.png", 4), 0.1);
 }
 
 Label* addLabel(Node* parent, const char* text, float fontSize, Vec2 position, int z = 0) {
@@ -75,7 +74,7 @@ void JoggingView::createStartOverlay() {
 }
 
 void JoggingView::StartView() {
-    tapToStartLabel->run(repeatForever(scaleTo(0.3, 1.1), scaleTo(0.3, 1)));
+    tapToStartLabel->run(repeatForever(pulse(0.3, 1.1)));
     energyBar->setPercent(10);
 }
 

@@ -224,10 +224,7 @@ void shoottheballoon::popAt(Vec2 landing) {
 }
 
 void shoottheballoon::pop(Sprite& balloon, int color) {
-    std::vector<std::string> frames;
-    for (int frame = 1; frame <= kCrackFrames; ++frame) {
-        frames.push_back(fmt::format("STB_Balloon_{}_crack_{}.png", color, frame));
-    }
+    const auto frames = numbered(fmt::format("STB_Balloon_{}_crack_%d.png", color), kCrackFrames);
     balloon.setOpacity(kSpent);
     balloon.run(animateFrames(frames, 0.05));
     ++balloonsHit;

@@ -19,8 +19,7 @@ void ToyBelt::build(Node* stage) const {
     const bool rightward = layout.toyEndX > layout.toyStart.x;
     createSprite(stage, "HTB_Track.png", {384, layout.trackY}, 3);
 
-    std::vector<std::string> frames;
-    for (int frame = 1; frame <= kRollerFrames; ++frame) frames.push_back(fmt::format("HTB_Roll_{}.png", frame));
+    auto frames = numbered("HTB_Roll_%d.png", kRollerFrames);
     if (!rightward) std::ranges::reverse(frames);
     createSprite(stage, "HTB_Roll_1.png", {512, layout.rollersY}, 5)->run(repeatForever(animateFrames(frames, 0.15)));
 

@@ -19,12 +19,6 @@ constexpr const char* kFallLines[] = {
     "frog_ops you fall in the water.mp3", "frog_you falled down under water.mp3",
 };
 
-Action playFrames(const std::string& format, int count, Seconds perFrame) {
-    std::vector<std::string> files;
-    for (int frame = 1; frame <= count; ++frame) files.push_back(getFormatedString(format, frame));
-    return animateFrames(files, perFrame);
-}
-
 void removeGone(const std::vector<Node*>& nodes, int& lastRemovedTag) {
     for (Node* node : nodes) {
         if (node->x() >= kGoneX) continue;
@@ -147,7 +141,7 @@ void FrogFun::land() {
 
 void FrogFun::settleOnStand(float popupY) {
     waterRing->stopActions();
-    waterRing->run(playFrames("Water_Ring_Anim1%d.png", 8, 0.05));
+    waterRing->run(animateFrames(numbered("Water_Ring_Anim1%d.png", 8), 0.05));
     if (Node* stand = standAtFrog()) stand->run(jumpBy(0.1, {0, 0}, -5, 1));
     for (Node* pickup : livePickups()) {
         if (isAtFrog(pickup->x())) collect(pickup, popupY);
@@ -160,7 +154,7 @@ void FrogFun::fall() {
     playInPlaceOf(jumpSoundId, "fall in water.mp3");
     audio().playEffect(randomBelow(2) == 0 ? "OOPS .mp3" : "TRY AGAIN .mp3");
     splash->setPosition({kFrogX, playfieldLift + 280});
-    splash->run(sequence(playFrames("Frog_Down_Water_Anim%d.png", 10, 0.15), place(kParked)));
+    splash->run(sequence(animateFrames(numbered("Frog_Down_Water_Anim%d.png", 10), 0.15), place(kParked)));
 
     const Vec2 onStand{0, playfieldLift};
     frogLayer->stopActions();
