@@ -6,6 +6,8 @@
 
 #include <fmt/printf.h>
 
+#include <numeric>
+
 namespace kelmorath {
 
 std::string QevMultiLanguageString(const std::string& key) {
@@ -21,16 +23,17 @@ std::string getFormatedString(const std::string& format, int number) {
     return fmt::sprintf(format, number);
 }
 
-std::vector<std::string> numbered(const std::string& format, std::initializer_list<int> numbers) {
+std::vector<std::string> numbered(const std::string& format, const std::vector<int>& numbers) {
     std::vector<std::string> names;
+    names.reserve(numbers.size());
     for (const int number : numbers) names.push_back(getFormatedString(format, number));
     return names;
 }
 
 std::vector<std::string> numbered(const std::string& format, int count) {
-    std::vector<std::string> names;
-    for (int number = 1; number <= count; ++number) names.push_back(getFormatedString(format, number));
-    return names;
+    std::vector<int> numbers(count);
+    std::iota(numbers.begin(), numbers.end(), 1);
+    return numbered(format, numbers);
 }
 
 void IncrementItem(const std::string& key) {

@@ -16,7 +16,7 @@ std::string QevMultiLanguageString(const std::string& key);
 std::string getFormatedString(const std::string& format, int number);
 
 /// The names that it makes of these numbers, or of 1 to `count`: the frames of an animation.
-std::vector<std::string> numbered(const std::string& format, std::initializer_list<int> numbers);
+std::vector<std::string> numbered(const std::string& format, const std::vector<int>& numbers);
 std::vector<std::string> numbered(const std::string& format, int count);
 
 // Counters in the store.

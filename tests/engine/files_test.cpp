@@ -77,6 +77,14 @@ TEST_F(Files, ScrambledOnesCrashNothing) {
     events.clear();
 }
 
+TEST_F(Files, AFontThatWasMissingLoadsOnceItIsThere) {
+    const FontName late{writablePath("late.ttf")};
+    mayBeMissing = {late.name};
+    EXPECT_EQ(stage->add<Label>(0, "text", late, 20)->width(), 0);
+    file("late.ttf", assets().read("arialbd_0.ttf").value());
+    EXPECT_GT(stage->add<Label>(0, "text", late, 20)->width(), 0);
+}
+
 TEST_F(Files, TheExistsTestIsSilent) {
     EXPECT_TRUE(assets().exists("Level.png"));
     for (const char* name : {"level.png", "", "."}) EXPECT_FALSE(assets().exists(name));

@@ -48,9 +48,7 @@ TEST_F(Planting, EachPlantGrowsToItsEndInTurn) {
         wait(40);
         EXPECT_EQ(lines(), story);
         EXPECT_EQ(timesHeard("PARTICLE.mp3"), 1);
-        tapOn("Level.png");
-        wait(0.5);
-        answerExitPopup("Yes");
+        leaveByHome();
         ASSERT_TRUE(waitForScene("LevelScreen7"));
     }
 }
@@ -143,6 +141,16 @@ TEST_F(Planting, WhatMissesItsTargetGoesBack) {
     EXPECT_EQ(timesHeard("P1_Lwater pour.mp3"), 1);
     EXPECT_THAT(audio().activeEffects(), testing::Not(testing::Contains("P1_Lwater pour.mp3")));
     EXPECT_EQ(sprite("Phase1View1watering_can.png").rotation(), 0);
+
+    // The same if the exit popup takes the lift away.
+    tapOn("Level.png");
+    down(squeezed({230, 194}));
+    move(squeezed({100, 500}));
+    wait(0.5);
+    up(squeezed({100, 500}));
+    answerExitPopup("No");
+    EXPECT_EQ(timesHeard("P1_Lwater pour.mp3"), 2);
+    EXPECT_THAT(audio().activeEffects(), testing::Not(testing::Contains("P1_Lwater pour.mp3")));
 }
 
 TEST_F(Planting, ALilyPickedWhileItOpensIsNotLeftOnThePlant) {

@@ -5,15 +5,15 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
-#include <ranges>
 #include <utility>
 
 namespace kelmorath {
 namespace {
 
 void collectFrontToBack(Node& node, std::vector<Node*>& into) {
-    const std::vector<Node*> children = node.children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) collectFrontToBack(**child, into);
+    std::vector<Node*> children = node.children();
+    std::ranges::reverse(children);
+    for (Node* child : children) collectFrontToBack(*child, into);
     if (!node.listeners().empty()) into.push_back(&node);
 }
 

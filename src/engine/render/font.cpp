@@ -67,7 +67,8 @@ Image toImage(const FT_Bitmap& bitmap) {
 
 } // namespace
 
-Typeface::Typeface(FT_LibraryRec_* library, std::string file) : file_(std::move(file)) {
+void Typeface::load(FT_LibraryRec_* library, std::string file) {
+    file_ = std::move(file);
     const auto* bytes = reinterpret_cast<const FT_Byte*>(file_.data());
     if (FT_New_Memory_Face(library, bytes, static_cast<FT_Long>(file_.size()), 0, &face_) != 0) face_ = nullptr;
     if (face_ && !FT_IS_SCALABLE(face_)) FT_Done_Face(std::exchange(face_, nullptr));
@@ -86,9 +87,10 @@ float Typeface::lineHeight() const {
 }
 
 float Typeface::advance(char32_t character) {
+    if (!face_) return 0;
     const auto [entry, isNew] = advances_.try_emplace(character, 0);
     FT_Fixed units = 0;
-    if (isNew && face_ && FT_Get_Advance(face_, FT_Get_Char_Index(face_, character), FT_LOAD_NO_SCALE, &units) == 0) {
+    if (isNew && FT_Get_Advance(face_, FT_Get_Char_Index(face_, character), FT_LOAD_NO_SCALE, &units) == 0) {
         entry->second = static_cast<float>(units) / static_cast<float>(face_->units_per_EM);
     }
     return entry->second;
@@ -101,16 +103,19 @@ Fonts::Fonts() {
 }
 
 Typeface& Fonts::typeface(const FontName& font) {
+    // A failure is not kept: the pack may yet be mounted.
     auto& typeface = typefaces_[font];
-    if (!typeface) {
-        typeface = std::make_unique<Typeface>(library_.get(), font.system ? systemFontFile(font.name)
-                                                                          : assets().read(font.name).value_or(""));
-        if (!typeface->loaded()) assets().reportMissing(font.name, "not a font");
+    if (!typeface) typeface = std::make_unique<Typeface>();
+    if (!typeface->loaded()) {
+        typeface->load(library_.get(), font.system ? systemFontFile(font.name) : assets().read(font.name).value_or(""));
     }
+    if (!typeface->loaded()) assets().reportMissing(font.name, "not a font");
     return *typeface;
 }
 
 const Fonts::Glyph& Fonts::glyph(const GlyphKey& key) {
+    static const Glyph kBlank;
+    if (!key.typeface->loaded()) return kBlank;
     const auto found = glyphs_.find(key);
     return found != glyphs_.end() ? found->second : glyphs_.emplace(key, render(key)).first->second;
 }
@@ -118,7 +123,7 @@ const Fonts::Glyph& Fonts::glyph(const GlyphKey& key) {
 Fonts::Glyph Fonts::render(const GlyphKey& key) {
     FT_Face face = key.typeface->face_;
     FT_Glyph shape = nullptr;
-    if (!face || FT_Set_Char_Size(face, 0, toFixed(key.size), 72, 72) != 0 ||
+    if (FT_Set_Char_Size(face, 0, toFixed(key.size), 72, 72) != 0 ||
         FT_Load_Char(face, key.character, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0 ||
         FT_Get_Glyph(face->glyph, &shape) != 0) {
         return {};

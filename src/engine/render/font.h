@@ -26,7 +26,7 @@ struct FontName {
 /// nothing.
 class Typeface {
 public:
-    Typeface(FT_LibraryRec_* library, std::string file);
+    Typeface() = default;
     Typeface(const Typeface&) = delete;
     ~Typeface();
 
@@ -37,6 +37,8 @@ public:
 
 private:
     friend class Fonts;
+
+    void load(FT_LibraryRec_* library, std::string file);
 
     std::string file_;
     FT_FaceRec_* face_ = nullptr;

@@ -6,6 +6,7 @@
 
 #include <GLES2/gl2.h>
 #include <glm/common.hpp>
+#include <glm/ext/vector_uint4_sized.hpp>
 
 #include <algorithm>
 #include <array>
@@ -80,8 +81,8 @@ GLenum toGl(Renderer::Primitive primitive) {
 
 Color premultiplied(Tint tint) {
     const Tint unit = glm::clamp(tint, 0.F, 1.F);
-    const auto byte = [&](float channel) { return static_cast<std::uint8_t>(channel * unit.a * 255 + 0.5F); };
-    return {byte(unit.r), byte(unit.g), byte(unit.b), byte(1)};
+    const glm::u8vec4 bytes = Tint(unit.r, unit.g, unit.b, 1) * unit.a * 255.F + 0.5F;
+    return {bytes.r, bytes.g, bytes.b, bytes.a};
 }
 
 const void* bufferOffset(std::size_t bytes) {

@@ -54,6 +54,7 @@ private:
     void tendPlant();
     void onTouchesMoved(const Touch& touch) override;
     void onTouchesEnded(const Touch& touch) override;
+    void onResume() override;
     void pickUp(Held item, int index, Vec2 destination);
     void letGo();
     void celebrate(Seconds burstAfter);

@@ -67,6 +67,11 @@ void Phase1_View1::onTouchesEnded(const Touch& /*touch*/) {
     letGo();
 }
 
+/// The finger lifted while the exit popup was up.
+void Phase1_View1::onResume() {
+    if (dragItem != Held::Nothing) onTouchesEnded({});
+}
+
 /// Takes hold of a thing, and marks where it should go.
 void Phase1_View1::pickUp(Held item, int index, Vec2 destination) {
     dragItem = item;

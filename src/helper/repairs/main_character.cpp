@@ -5,7 +5,7 @@
 namespace kelmorath::helper {
 namespace {
 
-void addBlinkingEye(Node* face, const char* format, std::initializer_list<int> frames, Vec2 position) {
+void addBlinkingEye(Node* face, const char* format, const std::vector<int>& frames, Vec2 position) {
     createSprite(face, getFormatedString(format, frames.front()), position)
         ->run(repeatForever(animateFrames(numbered(format, frames), 0.1), delay(2.0)));
 }
