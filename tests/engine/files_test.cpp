@@ -85,6 +85,17 @@ TEST_F(Files, AFontThatWasMissingLoadsOnceItIsThere) {
     EXPECT_GT(stage->add<Label>(0, "text", late, 20)->width(), 0);
 }
 
+TEST_F(Files, AnAtlasWithoutAnImageAndASkeletonWithoutBonesAreReported) {
+    const std::string arm = skeleton("arm");
+    const std::string atlas = file("blank.atlas", R"({"image": "", "regions": {"red": [2, 2, 16, 16]}})");
+    const std::string json = file("boneless.json", R"({"bones": []})");
+    mayBeMissing = {atlas, json};
+    stage->add<Skeleton>(0, SkeletonData::load(arm + ".json", atlas));
+    stage->add<Skeleton>(0, SkeletonData::load(json, arm + ".atlas"));
+    draw();
+    EXPECT_THAT(namesOf("missing"), testing::ElementsAre(atlas, json));
+}
+
 TEST_F(Files, TheExistsTestIsSilent) {
     EXPECT_TRUE(assets().exists("Level.png"));
     for (const char* name : {"level.png", "", "."}) EXPECT_FALSE(assets().exists(name));

@@ -103,7 +103,7 @@ void Node::setZ(int z) {
 void Node::setRunning(bool running) {
     if (std::exchange(running_, running) == running) return;
     for (Node* child : children()) child->setRunning(running);
-    running ? onEnter() : onExit();
+    if (!running) onExit();
 }
 
 void Node::collect(std::vector<Node*>& into) {

@@ -185,9 +185,7 @@ public:
 protected:
     /// Builds the node. Runs once; the node has its parent by then.
     virtual void init() {}
-    /// The node starts or stops running: its scene comes or goes, is pushed over or uncovered, or it is added or
-    /// removed.
-    virtual void onEnter() {}
+    /// The node stops running: its scene goes or is pushed over, or it is removed.
     virtual void onExit() {}
     /// The node has been paused, and will not hear of the fingers that lift meanwhile.
     virtual void onPause() {}

@@ -39,12 +39,14 @@ class Reader {
 public:
     void readAtlas(const json& atlas) {
         data.image = atlas.at("image").get<std::string>();
+        if (data.image.empty()) throw std::runtime_error("it names no image");
         imageSize_ = glm::max(textures().get(data.image)->size(), 1.F);
         for (const auto& [name, region] : atlas.at("regions").items()) regions_[name] = numbers(region, 0, 4);
     }
 
     void readSkeleton(const json& skeleton) {
         for (const json& bone : skeleton.at("bones")) readBone(bone);
+        if (data.bones.empty()) throw std::runtime_error("it has no bones");
         for (const auto& [name, picture] : optional(skeleton, "pictures").items()) readPicture(name, picture);
         for (const json& slot : optional(skeleton, "slots")) readSlot(slot);
         for (const json& animation : optional(skeleton, "animations")) readAnimation(animation);
