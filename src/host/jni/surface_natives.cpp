@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cmath>
 #include <thread>
+#include <utility>
 
 using namespace kelmorath;
 
@@ -31,6 +32,9 @@ std::unique_ptr<Application> theApp;
 /// Not destroyed at exit: the frame loop may still be running then, or its GL context be gone.
 Session* session = nullptr;
 std::atomic<std::thread::id> frameLoop;
+// Of the frame loop.
+bool insideGame = false;
+bool jobIsUrgent = false;
 
 Vec2 pixelsOf(jint width, jint height) {
     return {std::max(width, 1), std::max(height, 1)};
@@ -40,10 +44,21 @@ bool onFrameLoop() {
     return frameLoop == std::this_thread::get_id();
 }
 
+/// A Java method that the game is calling may call a native in turn. That one must not enter the game again, in the
+/// middle of a touch or a step: its job runs as soon as the outer call is done.
+void enterGame(const std::function<void()>& work) {
+    if (std::exchange(insideGame, true)) return;
+    work();
+    while (std::exchange(jobIsUrgent, false)) runPostedJobs();
+    insideGame = false;
+}
+
 /// No frame follows a pause, so on the frame loop itself the job must not wait for one.
 void runSoon(std::function<void()> job) {
     postToFrameLoop(std::move(job));
-    if (onFrameLoop()) runPostedJobs();
+    if (!onFrameLoop()) return;
+    jobIsUrgent = true;
+    enterGame([] {});
 }
 
 } // namespace
@@ -64,8 +79,10 @@ SURFACE_NATIVE(void, nativeSurfaceCreated)(JNIEnv* env, jobject, jint width, jin
     session = new Session(theVm, textOf(env, writableFolder), pixelsOf(width, height));
     frameLoop = std::this_thread::get_id();
     assets().setSearchPath(mounted);
-    runPostedJobs();
-    theApp->launch();
+    enterGame([] {
+        runPostedJobs();
+        theApp->launch();
+    });
 }
 
 SURFACE_NATIVE(void, nativeSurfaceChanged)(JNIEnv*, jobject, jint width, jint height) {
@@ -73,7 +90,7 @@ SURFACE_NATIVE(void, nativeSurfaceChanged)(JNIEnv*, jobject, jint width, jint he
 }
 
 SURFACE_NATIVE(void, nativeFrame)(JNIEnv*, jobject, jdouble elapsed) {
-    if (onFrameLoop()) session->engine.frame(elapsed > 0 ? elapsed : 0);
+    if (onFrameLoop()) enterGame([=] { session->engine.frame(elapsed > 0 ? elapsed : 0); });
 }
 
 // ---- On any thread

@@ -1,6 +1,7 @@
 import static @SURFACE_PACKAGE@.GameSurfaceView.*;
 import static @ACTIVITY_PACKAGE@.AppActivity.requests;
 
+import @ACTIVITY_PACKAGE@.AppActivity;
 import @BRIDGE_PACKAGE@.AndroidJNI;
 import @EXTRACTOR_PACKAGE@.AsyncExtractor;
 import @SURFACE_PACKAGE@.GameSurfaceView;
@@ -8,6 +9,7 @@ import java.lang.reflect.Modifier;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.Arrays;
+import java.util.List;
 import java.util.Set;
 import java.util.stream.Collectors;
 import java.util.stream.Stream;
@@ -31,6 +33,7 @@ public class JavaSideTest {
             exportsOnlyTheDeclaredNatives(arguments[1]);
             launchesWithThePackMountedBefore();
             takesCallbacksFromAnotherThread();
+            isNotEnteredAgainFromARequest();
             survivesNulls();
             handsOnTouchesAndTheBackKey();
             takesCallbacksWhilePaused();
@@ -97,6 +100,19 @@ public class JavaSideTest {
         check(stored("\"isAdLoadFirstTimeAtLevelFromService\": true"), "the flag is stored");
         tap(970, 60);
         check(requests.contains("moreApps"), "the more-apps button has got its picture");
+    }
+
+    static void isNotEnteredAgainFromARequest() {
+        requests.clear();
+        AppActivity.onMoreApps = () -> {
+            AndroidJNI.isAdColonyAdAvailable();
+            nativePause();
+        };
+        nativeTouch(BEGAN, new int[] {7}, new float[] {970f * WIDTH / 1024, HEIGHT - 60f * HEIGHT / 768});
+        nativeFrame(1.0 / 60);
+        check(requests.equals(List.of("moreApps", "AdColony ad Available / AdColony ad Available")),
+              "the natives wait for the request's end, but not for another frame");
+        nativeResume();
     }
 
     static void survivesNulls() {
