@@ -3,15 +3,27 @@
 namespace kelmorath {
 
 BoneSprite* BoneSprite::create(const std::string& file, Skeleton* skeleton) {
-    auto* sprite = skeleton->add<BoneSprite>(0, file);
-    sprite->scheduleUpdate();
-    return sprite;
+    const auto sprite = create();
+    return sprite->initWithFile(file, skeleton) ? sprite.get() : nullptr;
 }
 
 BoneSprite* BoneSprite::create(const std::string& file, const Rect& part, Skeleton* skeleton) {
-    BoneSprite* sprite = create(file, skeleton);
-    sprite->setTextureRect(part);
-    return sprite;
+    const auto sprite = create();
+    return sprite->initWithFile(file, part, skeleton) ? sprite.get() : nullptr;
+}
+
+bool BoneSprite::initWithFile(const std::string& file, Skeleton* skeleton) {
+    setPicture(file);
+    if (width() == 0) return false;
+    skeleton->addChild(shared(this));
+    scheduleUpdate();
+    return true;
+}
+
+bool BoneSprite::initWithFile(const std::string& file, const Rect& part, Skeleton* skeleton) {
+    if (!initWithFile(file, skeleton)) return false;
+    setTextureRect(part);
+    return true;
 }
 
 void BoneSprite::AttachBone(std::string name, float offsetX, float offsetY) {

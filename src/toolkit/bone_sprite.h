@@ -10,10 +10,15 @@ class BoneSprite final : public Sprite {
 public:
     using Sprite::Sprite;
 
+    /// Null if the picture cannot be loaded.
     static BoneSprite* create(const std::string& file, Skeleton* skeleton);
     /// Of a rectangle of the picture, in pixels from its top left corner.
     static BoneSprite* create(const std::string& file, const Rect& part, Skeleton* skeleton);
     static std::shared_ptr<BoneSprite> create() { return makeNode<BoneSprite>(); }
+
+    /// Takes the picture and joins the skeleton. False if the picture cannot be loaded.
+    bool initWithFile(const std::string& file, Skeleton* skeleton);
+    bool initWithFile(const std::string& file, const Rect& part, Skeleton* skeleton);
 
     void AttachBone(std::string name) { boneName_ = std::move(name); }
     void AttachBone(std::string name, float offsetX, float offsetY);

@@ -75,8 +75,15 @@ public:
         return Action::of<AnimationAction>(skeleton, std::move(name), loop);
     }
 
-    AnimationAction(Skeleton* skeleton, std::string name, Loop loop)
-        : TimedAction(0), skeleton_(skeleton), name_(std::move(name)), loop_(loop) {}
+    AnimationAction(Skeleton* skeleton, std::string name, Loop loop) : TimedAction(0) {
+        initWithAniamtion(skeleton, std::move(name), loop);
+    }
+
+    void initWithAniamtion(Skeleton* skeleton, std::string name, Loop loop) {
+        skeleton_ = skeleton;
+        name_ = std::move(name);
+        loop_ = loop;
+    }
 
 private:
     void update(Node& /*target*/, float /*progress*/) override {
@@ -85,7 +92,7 @@ private:
 
     NodeRef<Skeleton> skeleton_;
     std::string name_;
-    Loop loop_;
+    Loop loop_ = Loop::No;
 };
 
 using AddAnimationAction = AnimationAction<&Skeleton::addAnimation>;

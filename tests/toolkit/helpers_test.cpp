@@ -69,6 +69,10 @@ TEST_F(Helpers, ABoneSpriteFollowsItsBoneAndIgnoresAnUnknownOne) {
     EXPECT_EQ(follower->scale(), Vec2(1, 2));
     EXPECT_EQ(lost->position(), Vec2(0, 0));
     EXPECT_EQ(lost->size(), Vec2(8, 9));
+
+    mayBeMissing = {"absent.png"};
+    EXPECT_EQ(BoneSprite::create("absent.png", figure), nullptr);
+    EXPECT_EQ(figure->children().size(), 2);
 }
 
 TEST_F(Helpers, AMaskCutsItsShapeOutAndKeepsWhatItAlreadyHolds) {

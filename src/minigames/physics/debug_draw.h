@@ -15,6 +15,8 @@ public:
     /// `ratio` is the points in a metre.
     explicit GLESDebugDraw(float ratio = 1) : ratio_(ratio) {}
 
+    /// Nothing to prepare: plain geometry needs no shader but the renderer's own.
+    void initShader() {}
     /// From the space of the node that shows the world.
     void setTransform(const Transform& transform) { transform_ = transform; }
 

@@ -24,7 +24,7 @@ void PixelCollision::destroyInstance() {
     s_instance.reset();
 }
 
-void PixelCollision::PixelReaderNode::draw(Renderer& renderer, const Transform& /*transform*/, Tint /*tint*/) {
+void PixelCollision::PixelReaderNode::onDraw(Renderer& renderer) {
     const bool onTarget = Rect{readPoint, readSize}.intersects({{0, 0}, renderer.target().area});
     buffer = onTarget ? renderer.read(readPoint, readSize) : Image(1, 1);
 }
@@ -62,7 +62,7 @@ bool PixelCollision::collidesWithPoint(Sprite& sprite, Vec2 point, bool squash) 
     return hit;
 }
 
-bool PixelCollision::collidesWithSprite(Sprite& a, Sprite& b) {
+bool PixelCollision::collidesWithSprite(Sprite& a, Sprite& b, bool /*unused*/) {
     if (!a.boundingBox().intersects(b.boundingBox())) return false;
     const Rect overlap = getIntersection(a.boundingBox(), b.boundingBox());
 

@@ -15,7 +15,7 @@ public:
     /// good.
     bool collidesWithPoint(Sprite& sprite, Vec2 point, bool squash = false);
     /// Whether the two, added together, show red, blue and at least a fifth of alpha where their boxes meet.
-    bool collidesWithSprite(Sprite& a, Sprite& b);
+    bool collidesWithSprite(Sprite& a, Sprite& b, bool unused = false);
 
     /// Covers the overlap of two boxes, and at times more.
     static Rect getIntersection(const Rect& r1, const Rect& r2);
@@ -29,7 +29,8 @@ private:
         Image buffer;
 
     private:
-        void draw(Renderer& renderer, const Transform& transform, Tint tint) override;
+        void draw(Renderer& renderer, const Transform& /*transform*/, Tint /*tint*/) override { onDraw(renderer); }
+        void onDraw(Renderer& renderer);
     };
 
     PixelCollision();
