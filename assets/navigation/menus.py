@@ -38,7 +38,7 @@ music("MAIN SCREEN MUSIC.mp3", tempo=116, chords="C Am F G C Am G C F C F G C Am
 # The map and the lists: quiet, because thumbnails and blue titles cover it.
 picture("LS_Bg.png", background(
     rooms.sky(), rooms.clouds().fade(0.6), rooms.cloud(150).at(1040, 690).fade(0.6), rooms.hills(90), rooms.grass(90),
-    rooms.tree(190, fruit=ORANGE).on(-30, 60), rooms.tree(150).on(1090, 70), rooms.house(150).on(530, 74),
+    rooms.tree(190, fruit=ORANGE).on(-30, 60), rooms.tree(150).on(1090, 70), rooms.house(96).on(530, 66),
     [rooms.flower(44, RAINBOW[i * 3 % 8]).on(x, 16 + i % 2 * 18) for i, x in enumerate(range(110, 1000, 140))]))
 picture("Setting_Home-Button.png", round_button("home"))
 music("LEVEL SCREEN MUSIC.mp3", tempo=92, instrument="bell", volume=0.16,  # Soft: it plays on under all narration.
@@ -69,7 +69,7 @@ particles("GlitterParticle.plist", "particle-sparkle.png", duration=0.8, rate=70
 # The language picker. The box is shown turned by a quarter.
 picture("PopUp_Box.png", panel(640, 760, border=TEAL))
 picture("PopUp_Close.png", round_button("close", 80, RED))
-GREETINGS = ("Ni hao", "Bonjour", "Hello", "Hallo", "Olá", "Ciao", "Halo", "Hej", "Hola", "Hoi", "Ahoj")
+GREETINGS = ("Ni hao", "Namaste", "Hello", "Hallo", "Olá", "Ciao", "Halo", "Hej", "Hola", "Hoi", "Bonjour")
 for number, greeting in enumerate(GREETINGS):
     picture(f"Language_{number}.png", button(250, 250, column(icon("globe-with-meridians", 110),
                                                               text(greeting, 62, WHITE)), RAINBOW[number % 8]))

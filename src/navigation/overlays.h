@@ -15,6 +15,9 @@ public:
     Sprite* nextButton = nullptr;
     Sprite* previousButton = nullptr;
 
+    /// An overlay has none.
+    void Create_PlayArea() {}
+
 protected:
     struct Variant {
         /// The chapter's current-phase global, which Previous and Next step. Null: there are no such buttons.

@@ -181,9 +181,13 @@ void LevelScreen_MiniGame::init() {
     LevelScreenIndex = kFatherAndSonList;
 }
 
-/// Touch stays on here, so a second tap must be turned away while the first one's popup is on its way.
+/// Home leaves touch on here. A tap while its popup is on the way would open a second one, or change where Yes leads.
+bool LevelScreen_MiniGame::onTouchesBegan(const Touch& touch) {
+    if (!homeButton->isBusy()) PhaseList::onTouchesBegan(touch);
+    return true;
+}
+
 void LevelScreen_MiniGame::pressHome() {
-    if (homeButton->isBusy()) return;
     audio().stopAllEffects();
     leaveByHome();
 }

@@ -52,6 +52,7 @@ public:
 private:
     void init() override;
     void Start_Vocal() override {}
+    bool onTouchesBegan(const Touch& touch) override;
     void pressHome() override;
     void RedirectToPlayArea() override { openMiniGame(); }
     void openMiniGame();

@@ -22,7 +22,7 @@ void ThumbnailScreen::build(const char* homePicture, const char* thumbnailFile, 
     for (int number = 1; const Item& item : items) {
         thumbnails.push_back(addThumbnail(getFormatedString(thumbnailFile, number++), item));
     }
-    page = std::clamp(shown / kPageSize, 0, lastPage());
+    pageBackground->setTag(std::clamp(shown / kPageSize, 0, lastPage()));
     for (std::size_t i = 0; i < thumbnails.size(); ++i) thumbnails[i]->setScale(isOnPage(i) ? 1 : 0);
 
     if (lastPage() > 0) {
@@ -80,7 +80,7 @@ void ThumbnailScreen::leaveByHome() {
 void ThumbnailScreen::turnPage(Sprite* button, int step) {
     holdInput(0.5);
     TapSound();
-    page += step;
+    pageBackground->setTag(page() + step);
     ChangeLevel();
     button->run(pressFeedback());
 }
@@ -91,8 +91,8 @@ void ThumbnailScreen::ChangeLevel() {
 }
 
 void ThumbnailScreen::dimPagingButtons() {
-    previousButton->setOpacity(page > 0 ? kResponding : kDimmed);
-    nextButton->setOpacity(page < lastPage() ? kResponding : kDimmed);
+    previousButton->setOpacity(page() > 0 ? kResponding : kDimmed);
+    nextButton->setOpacity(page() < lastPage() ? kResponding : kDimmed);
 }
 
 void ThumbnailScreen::pick(int index) {

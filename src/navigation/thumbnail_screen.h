@@ -35,13 +35,15 @@ protected:
     /// With 1, what the home button leads to when its pulse is over.
     virtual void UINevigate(int button) = 0;
 
+    /// Its tag is the page on show, from 0.
     Sprite* pageBackground = nullptr;
     Sprite* homeButton = nullptr;
 
 private:
     Sprite* addThumbnail(const std::string& file, const Item& item);
+    int page() const { return pageBackground->tag(); }
     int lastPage() const { return (static_cast<int>(thumbnails.size()) - 1) / kPageSize; }
-    bool isOnPage(std::size_t index) const { return static_cast<int>(index) / kPageSize == page; }
+    bool isOnPage(std::size_t index) const { return static_cast<int>(index) / kPageSize == page(); }
     void dimPagingButtons();
     void turnPage(Sprite* button, int step);
     void ChangeLevel();
@@ -51,7 +53,6 @@ private:
     /// Null if there is only one page.
     Sprite* nextButton = nullptr;
     Sprite* previousButton = nullptr;
-    int page = 0;
 };
 
 } // namespace kelmorath

@@ -45,7 +45,7 @@ TEST_F(Protocol, OpensDescribesAndPhotographsAScene) {
 
     const json nodes = answersTo("nodes").back().at("nodes");
     EXPECT_EQ(nodes[1].at("class"), "LevelScreen10");
-    EXPECT_EQ(nodes[2], R"({"class": "Sprite", "depth": 2, "tag": -1, "z": 0, "x": 512, "y": 384, "scale_x": 1,
+    EXPECT_EQ(nodes[2], R"({"class": "Sprite", "depth": 2, "tag": 2, "z": 0, "x": 512, "y": 384, "scale_x": 1,
         "scale_y": 1, "rotation": 0, "opacity": 255, "visible": true, "box": [0, 0, 1024, 768], "picture": "LS_Bg.png"})"_json);
 
     answersTo("shot " + writablePath("a shot.png"));

@@ -69,10 +69,7 @@ TEST_F(Overlays, TheBallGamePickerOpensOnePopupTooAndLeadsBackToItsChapter) {
     wait(1);
     answerExitPopup("Yes");
     wait(2);
-    EXPECT_THAT(namesOf("scene"), ElementsAre("SplashScreen", "LevelScreen_MiniGame", "LevelScreen_MiniGame"));
-
-    leaveByHome();
-    EXPECT_EQ(sceneName(), "LevelScreen4");
+    EXPECT_THAT(namesOf("scene"), ElementsAre("SplashScreen", "LevelScreen_MiniGame", "LevelScreen4"));
 }
 
 TEST_F(Overlays, NoLetsTheSceneGoOnWhereItStopped) {
