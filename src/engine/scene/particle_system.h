@@ -19,7 +19,6 @@ public:
     void stop() { emitting_ = false; }
     /// Drops the particles in flight, and emits from the beginning.
     void restart();
-    bool isEmitting() const { return emitting_; }
     std::size_t particleCount() const { return particles_.size(); }
     /// Has it leave its parent when its last particle dies after the emitting has ended.
     void setRemoveWhenFinished(bool remove) { removeWhenFinished_ = remove; }

@@ -28,7 +28,6 @@ public:
     /// Mirrors the picture in its box, before any rotation. Children stay where they are.
     void setFlippedX(bool flipped) { flippedX_ = flipped; }
     void setFlippedY(bool flipped) { flippedY_ = flipped; }
-    bool isFlippedX() const { return flippedX_; }
 
     Blend blend() const { return blend_; }
     void setBlend(Blend blend) { blend_ = blend; }

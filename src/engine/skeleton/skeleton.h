@@ -44,7 +44,6 @@ public:
     void addAnimation(int track, std::string_view name, Loop loop = Loop::No);
     /// The pose stays.
     void clearTrack(int track) { tracks_.erase(track); }
-    void clearTracks() { tracks_.clear(); }
     /// Nothing once an animation that does not loop has ended.
     std::optional<Playing> current(int track) const;
     /// The animation on the highest track; empty if there is none.
