@@ -14,6 +14,7 @@ namespace {
 /// The tag of a button that ignores taps.
 constexpr int kBusy = 10;
 constexpr int kTitleIdle = 1;
+constexpr const char* kBackground = "View_40_bgi-pad.png";
 constexpr const char* kMusic = "MAIN SCREEN MUSIC.mp3";
 constexpr const char* kFatherIdle = "Phase_29_idle_with_iblink";
 
@@ -30,6 +31,12 @@ void acknowledge(Sprite* button, Seconds busyFor) {
 
 } // namespace
 
+void MainScreen::preload() {
+    textures().get(kBackground);
+    audio().preloadMusic(kMusic);
+    audio().preloadMusic(LevelScreen::kMusic);
+}
+
 void MainScreen::init() {
     hidePromotion();
     squeezeLongSide();
@@ -37,7 +44,7 @@ void MainScreen::init() {
     isMainScreen = true;
 
     particles = add<ParticleSetup>(100);
-    createBackground(this, "View_40_bgi-pad.png");
+    createBackground(this, kBackground);
     addFather();
     addTitle();
     addButtons();
@@ -49,8 +56,6 @@ void MainScreen::init() {
     privacyLabel->setZ(1000);
     MoreAppBTNCommon::addInCorner(*this);
 
-    audio().preloadMusic(kMusic);
-    audio().preloadMusic(LevelScreen::kMusic);
     input().setEnabled(true);
     after(1.0, [this] { startMenuMusic(); });
     scheduleOnce(&SceneLayer::EnabledKeyBack, 1.0);

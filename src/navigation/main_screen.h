@@ -8,6 +8,10 @@ namespace kelmorath {
 
 /// The title, Play and the two sound switches. Only here is the back key handed to the Java side.
 class MainScreen final : public SceneLayer {
+public:
+    /// Sets the workers to decoding its largest files, and the menus' tunes.
+    static void preload();
+
 private:
     void init() override;
     void addFather();

@@ -1,6 +1,7 @@
 #include "navigation/splash_screen.h"
 
 #include "engine/files/store.h"
+#include "navigation/main_screen.h"
 #include "toolkit/helpers.h"
 
 namespace kelmorath {
@@ -14,6 +15,7 @@ void SplashScreen::init() {
     loading->setPosition({windowCenter().x, 150});
     loading->setOpacity(0);
 
+    after(0.1, MainScreen::preload);
     scheduleOnce(&SplashScreen::RunMyScene, 1.0);
 }
 

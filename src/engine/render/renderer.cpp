@@ -183,7 +183,7 @@ void Renderer::draw(const std::shared_ptr<Texture>& texture, const Transform& tr
     }
     const Color color = premultiplied(quad.tint);
     for (const Vec2 corner : {low, Vec2(high.x, low.y), Vec2(low.x, high.y), high}) {
-        const Vec2 texel = quad.part.origin + corner * quad.part.size;
+        const Vec2 texel = (quad.part.origin + corner * quad.part.size - uploaded.ink.origin) / uploaded.ink.size;
         vertices_.push_back({toClipSpace(transformed(transform, quad.box.origin + corner * quad.box.size)),
                              {texel.x, 1 - texel.y},
                              color});

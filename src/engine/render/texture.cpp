@@ -36,35 +36,41 @@ struct Decoded {
     Rect ink;
 };
 
-/// The hull of the pixels that show, and one more all round for the filter's sake.
+/// The hull of the pixels that show, and a clear one all round, in pixels from the top left corner. Never empty.
 Rect inkOf(const Image& image) {
     const auto shows = [](Color pixel) { return pixel.a != 0; };
-    const Vec2 size(image.width, image.height);
-    Vec2 low = size;
-    Vec2 high{};
+    Rect hull;
     for (int row = 0; row < image.height; ++row) {
         const auto line = std::span(image.pixels).subspan(std::size_t{1} * row * image.width, image.width);
         const auto first = std::find_if(line.begin(), line.end(), shows);
-        if (first == line.end()) continue;
-        const auto last = std::find_if(line.rbegin(), line.rend(), shows).base();
-        const int y = image.height - 1 - row;
-        low = glm::min(low, Vec2(first - line.begin(), y));
-        high = glm::max(high, Vec2(last - line.begin(), y + 1));
+        const auto last = std::find_if(line.rbegin(), std::make_reverse_iterator(first), shows).base();
+        hull = hull.united({{first - line.begin(), row}, {last - first, 1}});
     }
-    if (high.x == 0) return {};
-    low = glm::max(low - 1.F, 0.F);
-    high = glm::min(high + 1.F, size);
-    return {low / size, (high - low) / size};
+    if (hull.empty()) return {{0, 0}, {1, 1}};
+    const Vec2 low = glm::max(hull.origin - 1.F, 0.F);
+    return {low, glm::min(hull.origin + hull.size + 1.F, Vec2(image.width, image.height)) - low};
 }
 
-Decoded decode(std::string_view file, GLenum format) {
-    Decoded decoded{.image = Image::decode(file)};
-    if (decoded.image) {
-        decoded.opaque = std::ranges::all_of(decoded.image->pixels, [](Color pixel) { return pixel.a == 255; });
-        decoded.ink = inkOf(*decoded.image);
-        putInOrder(*decoded.image, format);
+Image cropped(Image image, glm::ivec2 corner, glm::ivec2 size) {
+    if (size == glm::ivec2(image.width, image.height)) return image;
+    Image part(size.x, size.y);
+    for (std::ptrdiff_t row = 0; row < size.y; ++row) {
+        std::copy_n(image.pixels.begin() + (corner.y + row) * image.width + corner.x, size.x,
+                    part.pixels.begin() + row * size.x);
     }
-    return decoded;
+    return part;
+}
+
+/// Many pictures are a small thing on a large clear canvas, so only their ink is kept.
+Decoded decode(std::string_view file, GLenum format) {
+    auto whole = Image::decode(file);
+    if (!whole) return {};
+    const Vec2 size(whole->width, whole->height);
+    const Rect ink = inkOf(*whole);
+    const bool opaque = std::ranges::all_of(whole->pixels, [](Color pixel) { return pixel.a == 255; });
+    Image image = cropped(std::move(*whole), ink.origin, ink.size);
+    putInOrder(image, format);
+    return {std::move(image), opaque, {Vec2(ink.left(), size.y - ink.top()) / size, ink.size / size}};
 }
 
 } // namespace
@@ -75,7 +81,7 @@ struct Texture::Decoding {
 
 Texture::Texture(int width, int height) : size_(width, height) {
     if (width <= 0 || height <= 0) return;
-    upload(nullptr);
+    upload(size_, nullptr);
     uploaded_.ink = kWhole;
 }
 
@@ -101,7 +107,7 @@ const Texture::Uploaded& Texture::uploaded() {
     if (decoding_) {
         const Decoded decoded = std::exchange(decoding_, nullptr)->result.get();
         if (decoded.image) {
-            upload(decoded.image->pixels.data());
+            upload({decoded.image->width, decoded.image->height}, decoded.image->pixels.data());
             uploaded_.opaque = decoded.opaque;
             uploaded_.ink = decoded.ink;
         } else {
@@ -111,10 +117,10 @@ const Texture::Uploaded& Texture::uploaded() {
     return uploaded_;
 }
 
-void Texture::upload(const Color* pixels) {
+void Texture::upload(glm::ivec2 size, const Color* pixels) {
     glGenTextures(1, &uploaded_.id);
     glBindTexture(GL_TEXTURE_2D, uploaded_.id);
-    glTexImage2D(GL_TEXTURE_2D, 0, uploadFormat(), size_.x, size_.y, 0, uploadFormat(), GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, uploadFormat(), size.x, size.y, 0, uploadFormat(), GL_UNSIGNED_BYTE, pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     setSmooth(true);

@@ -26,21 +26,22 @@ public:
 
     /// Smooth by default; otherwise the nearest pixel is taken.
     void setSmooth(bool smooth);
-    /// Overwrites the pixels from a top left corner on.
+    /// Overwrites the pixels of one that its maker fills, from a top left corner on.
     void write(glm::ivec2 corner, Image image);
 
     /// What the renderer needs to know. Asking for it waits for the pixels and hands them to GL.
     struct Uploaded {
         unsigned id = 0;
         bool opaque = false;
-        Rect ink; ///< the part that is not transparent, in fractions of the size from the lower left corner
+        /// The part that GL holds, in fractions of the size from the lower left corner. The rest is transparent.
+        Rect ink;
     };
     const Uploaded& uploaded();
 
 private:
     struct Decoding;
 
-    void upload(const Color* pixels);
+    void upload(glm::ivec2 size, const Color* pixels);
 
     std::string name_;
     glm::ivec2 size_{};
