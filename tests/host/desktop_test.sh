@@ -50,7 +50,8 @@ repeat_until '(($(logged mainScreenTrue) == 1))' true
 window=$(xdotool search --name Kelmorath)
 xdotool windowsize --sync "$window" 640 384 windowmove "$window" 0 0 windowfocus "$window"
 repeat_until '[[ -s $folder/opened ]]' xdotool mousemove 60 368 click 1
-repeat_until '(($(logged showMore) == 2))' xdotool mousemove 189 270 click 1
+# Low on Play, where a click too many meets nothing on the chapter map.
+repeat_until '(($(logged showMore) == 2))' xdotool mousemove 189 300 click 1
 
 # Escape goes from the chapter map to the main screen, and from there closes the window.
 repeat_until '(($(logged getInstance) > 0))' xdotool key Escape
