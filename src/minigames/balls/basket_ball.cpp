@@ -103,8 +103,10 @@ void BasketBall::create_Character() {
     schedule(&BasketBall::Animation_Idle);
 }
 
+/// Hidden until the first aim, since a quarter of one would peep out of the corner.
 void BasketBall::drawtrajectory() {
     for (Sprite*& dot : dots) dot = createSprite(this, "dot.png", {0, 0}, 10);
+    showDots(false);
 }
 
 void BasketBall::Animation_Idle() {

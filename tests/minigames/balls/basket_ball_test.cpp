@@ -48,6 +48,7 @@ TEST_F(BasketBallTest, CountsDownAndTakesNoTouchUntilTheStart) {
     waitTill(kStart + 1.1);
     EXPECT_TRUE(findLabel("199"));
     EXPECT_TRUE(isOnShow("IndicationHand.png"));
+    EXPECT_FALSE(isOnShow("dot.png")) << "before the first aim";
 }
 
 TEST_F(BasketBallTest, TenBasketsWinOnEveryVisit) {
