@@ -114,6 +114,8 @@ void Phase1_View1::Vocal_Text() {
     // The last line's reminder would speak this one over itself.
     resetReminder();
     narrationActive = true;
+    // Every line finds him afresh, listening.
+    boy->setAnimation(kTrack, "Idle");
     Vocal_Text_Repeat();
 }
 

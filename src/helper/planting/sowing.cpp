@@ -6,7 +6,7 @@ namespace kelmorath::helper {
 namespace {
 
 constexpr Vec2 kScoopStart{577, 261};
-constexpr Vec2 kCanHome{229.58, 194.42};
+constexpr Vec2 kCanHome{229.575348, 194.420441};
 /// The order in which the pots first draw attention to themselves.
 constexpr Plant kPotRound[] = {Lily, Orange, Sunflower};
 
@@ -142,9 +142,9 @@ void Phase1_View1::sow() {
     particleLayer->ResetParticle(false, pitBottom, 0.3);
 
     Sprite* pot = pots[plantType];
-    pot->setPosition({432.19, 323.32});
-    pot->run(
-        sequence(parallel(rotateTo(0.4, 0), moveTo(0.4, {220.5, 294.36})), delay(0.2), moveTo(0.3, {-220.5, 294.36})));
+    pot->setPosition({432.192474, 323.322906});
+    pot->run(sequence(parallel(rotateTo(0.4, 0), moveTo(0.4, {220.4981, 294.362183})), delay(0.2),
+                      moveTo(0.3, {-220.4981, 294.362183})));
     scheduleOnce(&Phase1_View1::Touch_Enable, 1.0);
     scheduleOnce(&Phase1_View1::GroundHole_Effect, 1.0);
 }
@@ -168,7 +168,7 @@ void Phase1_View1::pickHeap() {
 }
 
 void Phase1_View1::dragHeap() {
-    constexpr Vec2 kInThePit{626, 181.54};
+    constexpr Vec2 kInThePit{625.999146, 181.544952};
 
     soilHeap->setX(touchPoint.x + 80);
     if (!meet(soilHeap, heapTarget)) return;
@@ -190,7 +190,7 @@ void Phase1_View1::releaseHeap() {
 void Phase1_View1::WaterJugEffect() {
     workStep = Stage::Water;
     narrate(4, 0.5);
-    wateringCan->setPosition({10.42, kCanHome.y});
+    wateringCan->setPosition({10.424652, kCanHome.y});
     wateringCan->run(moveTo(0.3, kCanHome));
     wateringCan->run(repeatForever(pulse(0.5, 1.05)));
 }

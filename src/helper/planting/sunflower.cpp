@@ -42,7 +42,7 @@ float headRotation(Vec2 toSun, float sunX) {
 } // namespace
 
 void Phase1_View1::buildSunflower() {
-    sunflowerStem = createSprite(this, "Phase1_View1S_tree_line1.png", {660, 141.68}, 15);
+    sunflowerStem = createSprite(this, "Phase1_View1S_tree_line1.png", {659.997467, 141.678345}, 15);
     sunflowerStem->setAnchor({0.63, 0});
     sunflowerStem->setScale(0.3, 0);
     for (int k = 0; k < kStemLeaves; ++k) {
@@ -52,12 +52,12 @@ void Phase1_View1::buildSunflower() {
         leafTargets[k] = createTarget(sunflowerStem, joint, 2, 16);
         leafTargets[k]->setAnchor(kLeaves[k].anchor);
     }
-    sunflowerBud = createScaled(this, "Phase1_View1S1.png", {658.11, 462}, 0, 16);
+    sunflowerBud = createScaled(this, "Phase1_View1S1.png", {658.112274, 462}, 0, 16);
     sunflowerBud->setAnchor({0.5, 0});
-    sunflowerHead = createHidden(this, "Phase1_View1S_sun-flower.png", {654.11, 488.78}, 16);
+    sunflowerHead = createHidden(this, "Phase1_View1S_sun-flower.png", {654.112274, 488.782593}, 16);
     sunflowerHead->setAnchor({0.5, 0.3});
     sunflowerHead->setOpacity(0);
-    leafFrame = createHidden(this, getFormatedString(kLeafFrames, Upright), {650, 333.68}, 15);
+    leafFrame = createHidden(this, getFormatedString(kLeafFrames, Upright), {654.112274, 540.782593}, 15);
     leafFrame->setScale(0.85);
 }
 
@@ -119,6 +119,7 @@ void Phase1_View1::SunEffect() {
     scheduleOnce(&Phase1_View1::inviteToMoveSun, 12);
     scheduleOnce(&Phase1_View1::SunFlower_Vocal1, 26);
     // One picture takes the place of the stem and its leaves.
+    leafFrame->setPosition({649.997467, 333.678345});
     leafFrame->setVisible(true);
     sunflowerStem->setPosition(kParked);
     sunflowerBud->setPosition(kParked);

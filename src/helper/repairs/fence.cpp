@@ -13,12 +13,13 @@ struct Blow {
 constexpr Blow kBlows[] = {{"Hammer_2", 0.5}, {"Hammer_2", 0.5}, {"Hammer_3", 0},   {"Hammer_3", 0.3},
                            {"Hammer_4", 0.3}, {"Hammer_4", 0.6}, {"Hammer_5", 0.6}, {"Hammer_5", 0.6}};
 constexpr Vec2 kScrewPlaces[] = {{327, 358}, {371, 356}, {325, 242}, {372, 243}};
-constexpr Vec2 kFlushScrewPlaces[] = {{346.12, 443.06}, {346.12, 332.4}, {394, 443.06}, {394, 332.4}};
+constexpr Vec2 kFlushScrewPlaces[] = {
+    {346.124115, 443.056152}, {346.124115, 332.400177}, {393.995789, 443.056152}, {393.995789, 332.400177}};
 constexpr const char* kIdleNames[] = {"Hammer_Idle_EB", "Hammer_Idle", "Hammer_Idle_EB"};
 
 constexpr const char* kBackground = "Phase7_Normal_Bg_ipad.png";
 constexpr const char* kRightBoard = "Phase7_Normal_Fence_2.png";
-constexpr Vec2 kFencePlace{384, 308.16};
+constexpr Vec2 kFencePlace{384, 308.1604};
 
 void addGrass(Node* view) {
     createSprite(view, "Phase7_Normal_Fance Grass1.png", {578, 214});
@@ -44,8 +45,8 @@ void Phase7::buildScene() {
     background = createBackground(this, kBackground);
     createSkeletonAnimation(this, "dad", 1.6, {864, 75}, 106)->setAnimation(kTrack, "Idle_EB", Loop::Yes);
     createSprite(this, "Phase7_Normal_Damage Fence.png", kFencePlace);
-    boards = {addLooseBoard("Phase7_Normal_Fence_1.png", "Phase7_Normal_DAMAGE SCROOW 01.png", {337, 438.92}, 6),
-              addLooseBoard(kRightBoard, "Phase7_Normal_DAMAGE SCROOW 02.png", {383, 441.94}, -6)};
+    boards = {addLooseBoard("Phase7_Normal_Fence_1.png", "Phase7_Normal_DAMAGE SCROOW 01.png", {337, 438.916016}, 6),
+              addLooseBoard(kRightBoard, "Phase7_Normal_DAMAGE SCROOW 02.png", {383, 441.941772}, -6)};
     addGrass(this);
     squeak = audio().playEffect("fence squeak.mp3", Loop::Yes);
     buildCloseUp();

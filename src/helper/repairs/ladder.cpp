@@ -21,8 +21,8 @@ Phase9::Phase9()
 void Phase9::buildScene() {
     createBackground(this, "Phase9_Normal_Bg_ipad.png");
     ladderStep = createSprite(this, "Phase9_Damage-Step.png", {328, 403});
-    woodPiece = createHidden(this, "Phase9_Step-Wood.png", {644.59, 348.18});
-    AddParticle(this, "leaves_particle.plist", {276.32, 966.29}, false, false, 0);
+    woodPiece = createHidden(this, "Phase9_Step-Wood.png", {644.592651, 348.177277});
+    AddParticle(this, "leaves_particle.plist", {276.315735, 966.294617}, false, false, 0);
     buildCloseUp();
     pointer = createScaled(this, "Common_Indication_Round.png", kParked, 0.7, 500);
     Character_Create();
@@ -38,7 +38,7 @@ void Phase9::buildCloseUp() {
     createScaled(workLayer, "Shadow.png", {389, 240}, 0.3);
     boy = createSkeletonAnimation(workLayer, "Side_boy", 0.36, {389, 230}, 0);
     boy->setAnimation(kTrack, "Tree_Cut_Idle_Eb", Loop::Yes);
-    cutTimer = createScaled(workLayer, "Shadow.png", {354.13, 649.92}, 0.65);
+    cutTimer = createScaled(workLayer, "Shadow.png", {354.129181, 649.921509}, 0.65);
     cutTimer->setOpacity(0);
     plankEndB = addWood("Phase9_Zoom_Wood_anim4_2.png");
     plankEndA->setVisible(false);
@@ -116,6 +116,7 @@ void Phase9::Stop_Cutter_Sound() {
 }
 
 void Phase9::Wood_Task_Finish() {
+    pointer->setPosition(kParked);
     after(1.0, [this] { showWoodPieceHint(); });
     workLayer->run(sequence(delay(1.0), scaleTo(0, 0)));
     workStep = Step::PieceReady;
@@ -159,7 +160,7 @@ void Phase9::fitPiece() {
     addToolCompleteParticle(this);
     burstAt({325, 389});
     outline->setPosition(kParked);
-    woodPiece->setPosition({455.92, 441.11});
+    woodPiece->setPosition({455.915588, 441.111023});
     woodPiece->setVisible(false);
     ladderStep->setPicture("Phase9_Full-Step.png");
     audio().playEffect("wood piece fix.mp3");

@@ -36,20 +36,20 @@ void Main_Character::Character_Create(int type) {
 }
 
 void Main_Character::buildFacing() {
-    createSprite(bodyLayer, "right_normal_hand.png", {472.59, 443.24});
-    createScaled(bodyLayer, "Shadow.png", {398, 211.3}, 0.6);
-    createSprite(bodyLayer, "char1_body_without_lefthand.png", {398, 441.3});
+    createSprite(bodyLayer, "right_normal_hand.png", {472.591248, 443.244324});
+    createScaled(bodyLayer, "Shadow.png", {398, 211.302673}, 0.6);
+    createSprite(bodyLayer, "char1_body_without_lefthand.png", {398, 441.302673});
     addMovingHand(bodyLayer, "left_normal_hand_%d.png", {336, 561}, 0.31);
-    addBlinkingEye(faceLayer, "char1_eye_ani_L_%d.png", {5, 6, 7, 6, 5}, {395.72, 615.96});
-    createSprite(faceLayer, "char_lips_normal.png", {398.71, 573.03});
+    addBlinkingEye(faceLayer, "char1_eye_ani_L_%d.png", {5, 6, 7, 6, 5}, {395.717529, 615.960693});
+    createSprite(faceLayer, "char_lips_normal.png", {398.712585, 573.031128});
 }
 
 void Main_Character::buildProfile() {
     figureRoot->setScale(0.9);
     createSprite(bodyLayer, "char1_right_side_hand.png", {159, 357})->setScaleX(0);
     createScaled(bodyLayer, "Shadow.png", {413, 146}, 0.6);
-    createSprite(bodyLayer, "char1_body_sidenormal.png", {398, 421.3});
-    addMovingHand(bodyLayer, "char1_left_side_hand_%d.png", {401.99, 520.15}, 1);
+    createSprite(bodyLayer, "char1_body_sidenormal.png", {398, 421.302673});
+    addMovingHand(bodyLayer, "char1_left_side_hand_%d.png", {401.992401, 520.146912}, 1);
     addBlinkingEye(faceLayer, "char1_eye_ani_R_%d.png", {5, 6, 7, 6, 5}, {451, 557});
 }
 
@@ -64,12 +64,12 @@ void Main_Character::Character_Boy(int n) {
     createSprite(headLayer, "boy_char1_face.png", {37, 1082});
     createSprite(headLayer, "boy_char1_hair.png", {83, 1242});
     createSprite(headLayer, "boy_char1_ear_L.png", {-193, 1005});
-    createSprite(headLayer, "boy_char1_ear_R.png", {257.03, 1005});
+    createSprite(headLayer, "boy_char1_ear_R.png", {257.029968, 1005});
     createScaled(faceLayer, "boy_char1_eyeball_L.png", {-70, 1043}, 2);
     createScaled(faceLayer, "boy_char1_eyeball_R.png", {135, 1043}, 2);
     const std::vector blink{5, 6, 7, 8, 7, 6, 5};
     addBlinkingEye(faceLayer, "boy_char1_eye_ani_L_%d.png", blink, {-75, 1057});
-    addBlinkingEye(faceLayer, "boy_char1_eye_ani_R_%d.png", blink, {135.29, 1057});
+    addBlinkingEye(faceLayer, "boy_char1_eye_ani_R_%d.png", blink, {135.293365, 1057});
     createSprite(faceLayer, "boy_char1_cap.png", {28, 1282});
 }
 

@@ -26,10 +26,10 @@ struct Pass {
 
 // clang-format off
 constexpr Pass kPasses[] = {
-    {kStone, {163.5, 485},     0, {{615, 310}, {100, 78}}, {632, 348}, {30, 0},   "phase11_right_side_wall2.png"},
-    {kStone, {163.5, 485},     2, {{663, 282}, {100, 78}}, {705, 345}, {-30, 30}, "phase11_right_side_wall3.png",
+    {kStone, {163.49852, 485},  0, {{615, 310}, {100, 78}}, {632, 348}, {30, 0},   "phase11_right_side_wall2.png"},
+    {kStone, {163.49852, 485},  2, {{663, 282}, {100, 78}}, {705, 345}, {-30, 30}, "phase11_right_side_wall3.png",
      "aha thats nice.mp3"},
-    {kStick, {141.45, 544.85}, 6, {{620, 310}, {200, 78}}, {630, 446}, {30, 0}},
+    {kStick, {141.453781, 544.851013}, 6, {{620, 310}, {200, 78}}, {630, 446}, {30, 0}},
 };
 // clang-format on
 
@@ -69,8 +69,8 @@ Phase11::Phase11()
 
 void Phase11::buildScene() {
     createBackground(this, "Phase11_Normal_Bg_ipad.png");
-    bucket = createHidden(this, "Phase11_Cement_use_bucket.png", {783.5, 324.33});
-    cementTool = createHidden(this, "Phase11_Cement_use_tool.png", {781.55, 399.11});
+    bucket = createHidden(this, "Phase11_Cement_use_bucket.png", {783.495117, 324.3284});
+    cementTool = createHidden(this, "Phase11_Cement_use_tool.png", {781.550049, 399.107635});
     cementTool->setScale(0.8);
     dad = createSkeletonAnimation(this, "dad", 1.21, {536, 221}, 0);
     dad->setAnimation(kTrack, "Idle_EB", Loop::Yes);
@@ -83,7 +83,7 @@ void Phase11::buildScene() {
 }
 
 void Phase11::buildWorker() {
-    Sprite* body = createHidden(this, "phase11_char1_body_1.png", {643.7, 424.97});
+    Sprite* body = createHidden(this, "phase11_char1_body_1.png", {643.703674, 424.967468});
     Sprite* eye = createHidden(this, "phase11_eye_ani_1.png", {637, 543});
     eye->setScale(0.9);
     eye->run(repeatForever(animateFrames(numbered("phase11_eye_ani_%d.png", {1, 2, 3, 2, 1}), 0.1), delay(3.0)));

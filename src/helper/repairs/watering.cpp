@@ -30,11 +30,11 @@ void Phase12::buildScene() {
 void Phase12::buildCloseUp() {
     addCloseUp();
     workBackground = createBackground(workLayer, "Phase12_Zoom_Bg_ipad.png");
-    createScaled(workLayer, "Phase12_Zoom_Water.png", {247.11, 308.1}, 0.4);
-    closeUpPotShadow = createSprite(workLayer, "Phase12_Zoom_Port-Shadow.png", {337.01, 439.94});
-    createSprite(workLayer, "Phase12_Zoom_Port.png", {245.16, 541.73});
-    leaf = createScaled(workLayer, "Phase12_Zoom_Leaf_1.png", {288.18, 734.52}, 0.6);
-    wateringTarget = createHidden(workLayer, "Phase12_Zoom_Tool.png", {367.07, 661.77}, 3);
+    createScaled(workLayer, "Phase12_Zoom_Water.png", {247.105103, 308.102142}, 0.4);
+    closeUpPotShadow = createSprite(workLayer, "Phase12_Zoom_Port-Shadow.png", {337.013092, 439.938354});
+    createSprite(workLayer, "Phase12_Zoom_Port.png", {245.159973, 541.733215});
+    leaf = createScaled(workLayer, "Phase12_Zoom_Leaf_1.png", {288.177277, 734.516663}, 0.6);
+    wateringTarget = createHidden(workLayer, "Phase12_Zoom_Tool.png", {367.07135, 661.774597}, 3);
     wateringTarget->setScaleY(0.9);
     water = AddParticle(workLayer, "Water_Can_Particle.plist", {307, 567}, true, false, 4);
     addToolCompleteParticle(workLayer);
@@ -44,17 +44,17 @@ void Phase12::openWorkHook() {
     // The close-up is drawn small, and its background large enough to fill the screen all the same.
     workLayer->setScale(0.6);
     workBackground->setScale(1.7);
-    hintHand->setPosition({444.89, 513.95});
+    hintHand->setPosition({444.893219, 513.945129});
     hintHand->run(repeatForever(pulse(0.2, 0.8)));
     Character_Create();
 }
 
 void Phase12::Character_Create() {
-    createScaled(workLayer, "Shadow.png", {552.81, 402.72}, 0.55);
+    createScaled(workLayer, "Shadow.png", {552.814697, 402.721802}, 0.55);
     boy = createSkeletonAnimation(workLayer, "Side_boy", 1, {555, 377}, 1);
     boy->setScale(-0.56, 0.56);
     boy->setAnimation(kTrack, "Water_Tank_Idle_Eb", Loop::Yes);
-    pourMarker = createScaled(workLayer, "Shadow.png", {482.81, 682.72}, 0.5);
+    pourMarker = createScaled(workLayer, "Shadow.png", {482.814697, 682.721802}, 0.5);
     pourMarker->setOpacity(0);
 }
 
@@ -71,7 +71,7 @@ void Phase12::pour() {
 
     // The leaf either moves during a pour, or gets a new picture at its end.
     if (workStep == Pour::Swelling) {
-        leaf->run(sequence(delay(1.6), parallel(scaleTo(1.4, 1), moveTo(1.5, {308.06, 718.52}))));
+        leaf->run(sequence(delay(1.6), parallel(scaleTo(1.4, 1), moveTo(1.5, {308.060791, 718.523438}))));
     } else if (workStep == Pour::Lifting) {
         leaf->run(sequence(delay(1.6), rotateTo(1.4, -45)));
     }
@@ -88,12 +88,12 @@ void Phase12::Start_WaterCan_Action() {
 
 void Phase12::Leaf_Change() {
     if (workStep == Pour::Budding) {
-        changeLeaf("Phase12_Zoom_Leaf_2.png", {0.2, 0.45}, {252.2, 743.54});
+        changeLeaf("Phase12_Zoom_Leaf_2.png", {0.2, 0.45}, {252.200928, 743.535645});
         scheduleOnce(&Phase12::Stop_WaterCan_Action, 0.1);
     } else if (workStep == Pour::Blooming) {
-        changeLeaf("Phase12_Zoom_Leaf_3.png", {0.5, 0.5}, {267.21, 752.46});
+        changeLeaf("Phase12_Zoom_Leaf_3.png", {0.5, 0.5}, {267.213165, 752.455017});
         scheduleOnce(&Phase12::Stop_WaterCan_Action, 0.5);
-        burstAt({267.24, 750.6});
+        burstAt({267.238495, 750.601929});
         audio().playEffect("particle.mp3");
         closeUpPotShadow->setPicture("Phase12_Zoom_Port-Shadow_Full.png");
     }

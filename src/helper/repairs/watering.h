@@ -11,7 +11,7 @@ public:
 
 private:
     /// The latest pour, by what it does to the plant.
-    enum class Pour { None, Swelling, Budding, Lifting, Blooming, Repaired };
+    enum class Pour { None, Swelling, Budding, Lifting, Blooming, Repaired = 100 };
 
     void buildScene() override;
     void buildCloseUp();
