@@ -14,6 +14,8 @@ constexpr float kDotXs[] = {109, 130, 248, 269, 387, 408, 428, 547, 570, 591};
 constexpr float kFullTurn = 360;
 constexpr float kLastQuarter = 270;
 constexpr const char* kMistakeClip = "New_Red button.mp3";
+/// Marks a cross, and its light, as counted.
+constexpr int kCountedTag = 2;
 
 } // namespace
 
@@ -103,6 +105,7 @@ void CommonControl::wrongAction() {
 
     const Cross& cross = crosses.at(mistakeCount++);
     TapEffect(cross.unlit);
+    for (Sprite* part : {cross.unlit, cross.lit}) part->setTag(kCountedTag);
     cross.lit->setVisible(true);
     audio().playEffect(kMistakeClip);
     if (mistakeCount == kCrosses) markLost();
