@@ -2,7 +2,7 @@
 
 from math import cos, radians, sin
 
-from pack.art import INK, box, circle, compose, ellipse, path, polygon, rect
+from pack.art import INK, box, circle, compose, ellipse, icon, path, polygon, rect
 from pack.catalogue import particles, picture
 from pack.puppet import portrait
 from pack.shapes import (BLUE, CREAM, GOLD, GREEN, GREY, LIME, NIGHT, ORANGE, PINK, PURPLE, RAINBOW, RED, SKY, SLATE,
@@ -68,8 +68,10 @@ picture("common_right_round_White.png", CURVED.sized(176, 96).silhouette(WHITE))
 
 picture("View_8_round-1.png", circle(178, ORANGE, WHITE, 6))
 picture("View_8_round-up.png", round_button(None, 150, YELLOW))
-picture("view_21_!-off.png", circle(36, WHITE, SLATE, 4))
-picture("view_21_!-on.png", circle(36, RED, WHITE, 4))
+# A lamp for each pat that the turn asks for, dark until patted.
+BULB = icon("light-bulb", 26)
+picture("view_21_!-off.png", compose(36, 36, circle(36, WHITE, SLATE, 4), BULB.silhouette(GREY).at(18, 18)))
+picture("view_21_!-on.png", compose(36, 36, circle(36, RED, WHITE, 4), BULB.at(18, 18)))
 for number in range(1, 7):
     ends = [(115 + 104 * cos(radians(angle)), 115 + 104 * sin(radians(angle)))
             for angle in (142 - 60 * number, 98 - 60 * number)]

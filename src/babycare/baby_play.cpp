@@ -70,7 +70,7 @@ void Phase10::showSecondHint() {
 
 void Phase10::onMoveCompleted() {
     audio().playEffect("P8_swing & pick.mp3");
-    if (endedStage()) playOneOf(kShortPraise);
+    if (endedStage()) random_Vocal();
 }
 
 } // namespace kelmorath::babycare

@@ -8,12 +8,16 @@ namespace kelmorath::babycare {
 namespace {
 
 constexpr int kLastPhase = 10;
+/// The introduction routes 3 to the first phase, 4 to the second, and so on.
+constexpr int kIntroductionBeforeTheFirstPhase = 2;
 constexpr float kCrossXs[] = {726, 784, 840};
 /// In the bar's own points, grouped by the baby's four moods.
 constexpr float kDotXs[] = {109, 130, 248, 269, 387, 408, 428, 547, 570, 591};
 constexpr float kFullTurn = 360;
 constexpr float kLastQuarter = 270;
 constexpr const char* kMistakeClip = "New_Red button.mp3";
+/// Marks a cross, and its light, as counted.
+constexpr int kCountedTag = 2;
 
 } // namespace
 
@@ -103,6 +107,7 @@ void CommonControl::wrongAction() {
 
     const Cross& cross = crosses.at(mistakeCount++);
     TapEffect(cross.unlit);
+    for (Sprite* part : {cross.unlit, cross.lit}) part->setTag(kCountedTag);
     cross.lit->setVisible(true);
     audio().playEffect(kMistakeClip);
     if (mistakeCount == kCrosses) markLost();
@@ -210,7 +215,7 @@ void CommonControl::stepPhase(Sprite* button, int step) {
 }
 
 void CommonControl::NextPrevAction() {
-    WhichIntroduction = kBabyCareList + WhichBabyBornActivity;
+    WhichIntroduction = kIntroductionBeforeTheFirstPhase + WhichBabyBornActivity;
     replaceScene(SceneId::IntroductionScreen);
 }
 

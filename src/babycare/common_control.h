@@ -19,6 +19,9 @@ public:
 
     enum ItemTag { kReplayItem = 5000, kHomeItem, kNextItem };
 
+    /// The overlay on a scene of its own, with no phase under it.
+    static std::shared_ptr<Scene> scene() { return createScene<CommonControl>(); }
+
     // ---- What a phase reports. Once it has ended, neither counts.
     void fillProgress();
     void wrongAction();

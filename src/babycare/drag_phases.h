@@ -69,6 +69,9 @@ public:
     void soundVariableManage() { resetSound(); }
     void SoundPlay38(const std::string& clip, Seconds busyFor, int loop);
     static void menuCloseCallback();
+    static bool isCollisionBetweenSpriteA38(Sprite& a, Sprite& b, bool pixel) {
+        return isCollisionBetweenSpriteA(a, b, pixel);
+    }
 
 private:
     void addScenery() override;
@@ -114,6 +117,7 @@ private:
     void FirstSound();
     void showSecondHint() override;
     void onMoveCompleted() override;
+    static void random_Vocal() { playOneOf(kShortPraise); }
 };
 
 /// 9. Rocking Bed: along a curve and back. The clock waits for the first touch.
@@ -134,6 +138,7 @@ private:
     void onMoveCompleted() override;
     void idle_effect();
     void randomAni();
+    static void random_Vocal() { playOneOf(kShortPraise); }
 
     bool clockStarted = false;
 };

@@ -140,12 +140,16 @@ void Phase77::stopPlaying() {
 // ---- Cheering
 
 void Phase77::random_Expression() {
-    playOneOf(kCheers);
+    random_Vocal();
     if (!std::exchange(cheeredUp, true)) {
         babySkeleton->addAnimation(kTrack, "final happy with blink", Loop::Yes);
         babySkeleton->run(repeatForever(jumpBy(1.0, {0, 0}, 30, 1)));
     }
     scheduleOnce(&Phase77::idle_Effects, 3.0);
+}
+
+void Phase77::random_Vocal() {
+    playOneOf(kCheers);
 }
 
 void Phase77::idle_Effects() {

@@ -31,6 +31,7 @@ private:
     void stopPlaying();
 
     void random_Expression();
+    static void random_Vocal();
     void idle_Effects();
     /// The next reading in the bar counts as an entry again.
     void setAcelometer();

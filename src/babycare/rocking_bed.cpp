@@ -96,7 +96,7 @@ void Phase4::set_Touch() {
 }
 
 void Phase4::onMoveCompleted() {
-    if (endedStage()) playOneOf(kShortPraise);
+    if (endedStage()) random_Vocal();
     scheduleOnce(&Phase4::idle_effect, 3.0);
 }
 

@@ -216,6 +216,17 @@ TEST_F(BabyCareDrag, AComplimentHardOnAnotherIsSkipped) {
     EXPECT_EQ(timesHeard("PARTICLE 1.mp3"), 0);
 }
 
+TEST_F(BabyCareDrag, InAnotherLanguageTheCloudHasNoWordButStillAFaceAndASound) {
+    LanguageID = kGameLanguage + 1;
+    open("Phase10");
+    LanguageID = kGameLanguage;
+    waitForMove(*this);
+    const auto& cloud = *find<MoodCloud>();
+    EXPECT_FALSE(dynamic_cast<Label&>(*cloud.children().back()).isShown());
+    EXPECT_EQ(cloud.face->animation(), "crying ( stage_1)");
+    EXPECT_EQ(timesHeard("P10_kid sobbing.mp3"), 1);
+}
+
 TEST_F(BabyCareDrag, PicturesCollideOnlyWhereBothHavePixels) {
     const auto disc = [](Vec2 position) {
         auto made = makeNode<Sprite>("hidden copy.png");

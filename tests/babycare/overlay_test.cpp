@@ -75,5 +75,16 @@ TEST_F(BabyCareOverlay, NextOpensTheFollowingPhasesIntroduction) {
     EXPECT_TRUE(waitForScene("Phase_20"));
 }
 
+using BabyCareOverlayAlone = GameTest;
+
+TEST_F(BabyCareOverlayAlone, ShowsItsPopupWithNoPhaseUnderIt) {
+    director().claimChange(*director().runningScene())->replace(CommonControl::scene());
+    wait(0.1);
+    overlay().addProgressBar();
+    for (int dot = 0; dot < CommonControl::kDots; ++dot) overlay().fillProgress();
+    wait(3.5);
+    EXPECT_EQ(result(), "Completed");
+}
+
 } // namespace
 } // namespace kelmorath::babycare
