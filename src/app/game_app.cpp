@@ -56,6 +56,7 @@ SurfaceFormat GameApp::surfaceFormat() const {
 
 void GameApp::launch() {
     resetSkeletonCache();
+    // Its picture belongs to the last surface, and is let go before this one makes any of its own.
     PixelCollision::destroyInstance();
     const Vec2 pixels = director().windowPixels();
     classifyWindow(pixels);
