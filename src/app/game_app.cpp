@@ -30,11 +30,12 @@ void classifyWindow(Vec2 pixels) {
     GlobalSizeY = pixels.y;
     const bool portrait = pixels.x < pixels.y;
     const auto* phone = std::ranges::find(kPhones, portrait ? pixels : Vec2(pixels.y, pixels.x), &Phone::upright);
+    // A new surface launches the game again, perhaps in another window.
+    isIphone6 = phone != std::end(kPhones) && phone->large;
     if (phone == std::end(kPhones)) {
         My_ScreenSize = portrait ? kPortrait : kLandscape;
     } else {
         My_ScreenSize = portrait ? Vec2(320, 480) : Vec2(480, 320);
-        isIphone6 = phone->large;
     }
 }
 
@@ -55,6 +56,7 @@ SurfaceFormat GameApp::surfaceFormat() const {
 
 void GameApp::launch() {
     resetSkeletonCache();
+    // Its picture belongs to the last surface, and is let go before this one makes any of its own.
     PixelCollision::destroyInstance();
     const Vec2 pixels = director().windowPixels();
     classifyWindow(pixels);

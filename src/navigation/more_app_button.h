@@ -8,6 +8,9 @@ namespace kelmorath {
 /// The cross-promotion button. It stays empty until the Java side has switched promotion on and supplied a picture.
 class MoreAppBTNCommon final : public SceneLayer {
 public:
+    /// A scene of its own; its hosts add the layer over themselves instead.
+    static std::shared_ptr<Scene> createScene() { return Scene::showing<MoreAppBTNCommon>(); }
+
     /// For the host to place.
     Sprite* button = nullptr;
 

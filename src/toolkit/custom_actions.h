@@ -47,20 +47,21 @@ private:
     std::string file_;
 };
 
-/// Writes one number of the node when its turn comes.
+/// Writes one number of the node when its turn comes. The number is kept unsigned and read as the node's own kind of
+/// number, so that 4294967295 gives tag -1.
 template <class Value, void (Node::*Set)(Value)>
 class NumberAction final : public TimedAction {
 public:
-    static Action create(Value number) { return Action::of<NumberAction>(number); }
+    static Action create(const std::uint32_t& number) { return Action::of<NumberAction>(number); }
 
-    explicit NumberAction(Value number) : TimedAction(0), number_(number) {}
+    explicit NumberAction(std::uint32_t number) : TimedAction(0), number_(number) {}
 
-    const Value& getFileName() const { return number_; }
+    const std::uint32_t& getFileName() const { return number_; }
 
 private:
-    void startWithTarget(Node& target) override { (target.*Set)(number_); }
+    void startWithTarget(Node& target) override { (target.*Set)(static_cast<Value>(number_)); }
 
-    Value number_;
+    std::uint32_t number_;
 };
 
 using TagChangeAction = NumberAction<int, &Node::setTag>;

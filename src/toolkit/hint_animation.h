@@ -15,6 +15,9 @@ public:
     /// Which way an arrow bobs.
     enum Direction { Down, Up, Right, Left, DownLeft, UpRight, DownRight, UpLeft };
 
+    /// A scene of its own; the activities add the layer over themselves instead.
+    static std::shared_ptr<Scene> scene() { return Scene::showing<HintAnimation>(); }
+
     // ---- The sliding hand
     void OneWayHintAnimation(Seconds wait, Vec2 start, Vec2 end, int passes, Seconds duration);
     /// Swings along a curve while it turns. The hand keeps the anchor that this gives it.

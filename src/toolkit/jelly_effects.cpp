@@ -82,7 +82,7 @@ void JellyEffects::Jumping_Circle(Node* sprite, Seconds beat, Seconds lead) {
         return parallel(jumpBy(beat, {0, 0}, 10 * square().y, 1), rotateTo(beat, lean),
                         shapeTo(beat, square() * shape));
     };
-    sprite->run(repeatForever(delay(lead), hop(-5, {1, 1.1}), hop(5, {1.1, 1})));
+    sprite->run(repeatForever(delay(lead), hop(-5, {1, 1.1}), delay(0), hop(5, {1.1, 1})));
 }
 
 void JellyEffects::Indication_Square(Node* sprite, Seconds beat, Seconds lead) {

@@ -68,7 +68,7 @@ protected:
     float sideOffset = 0;
 
 private:
-    const char* tapClip_;
+    std::string tapClip_;
 };
 
 } // namespace kelmorath

@@ -14,6 +14,8 @@ TEST(Launch, ClassifiesTheWindowButAlwaysTakesTheWideLayout) {
         {{500, 500}, {1024, 768}, {768, 1024}, false},
         {{320, 568}, {320, 480}, {768, 1024}, false},
         {{1334, 750}, {480, 320}, {1024, 768}, true},
+        // Launched again after a large phone, as on a new surface.
+        {{1024, 600}, {1024, 768}, {1024, 768}, false},
     };
     for (const auto& each : cases) {
         const Driver game({.window = each.window});

@@ -95,11 +95,25 @@ TEST_F(Effects, CustomActionsActWhenTheSequenceReachesThem) {
     wait(2);
     EXPECT_EQ(block->picture(), first);
     EXPECT_TRUE(CompareRunningAnimation(figure, "Idle"));
+
+    // The main screen frees a busy button with the largest unsigned number.
+    block->run(TagChangeAction::create(4294967295U));
+    step();
+    EXPECT_EQ(block->tag(), -1);
 }
 
 struct Hints : StageTest {
     HintAnimation* hints = stage->add<HintAnimation>();
 };
+
+TEST_F(Hints, EachOverlayHasASceneOfItsOwn) {
+    const auto hintScene = HintAnimation::scene();
+    const auto* own = dynamic_cast<HintAnimation*>(hintScene->layer());
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->hand->position(), Vec2(1000000, 1000000));
+    EXPECT_EQ(own->arrow->position(), Vec2(10000, 10000));
+    EXPECT_NE(dynamic_cast<ParticleSetup*>(ParticleSetup::scene()->layer()), nullptr);
+}
 
 TEST_F(Hints, TheHandSlidesVanishesAndIsParkedAfterItsLastPass) {
     hints->OneWayHintAnimation(0.5, {100, 100}, {300, 200}, 2, 1);

@@ -121,6 +121,15 @@ TEST_F(Helpers, ATextThatIsMissingOrTooShortIsEmptyAndReported) {
     EXPECT_EQ(namesOf("missing").size(), 2);
 }
 
+TEST_F(Helpers, ALabelTakesItsColourTagAndPlace) {
+    Label* label = createLabel(stage, "Hello", "cute2.ttf", {300, 200}, 30, kRed, 7);
+    Label* system = createLabelSystem(stage, "Hello", "Arial", {300, 400}, 30, kBlue, 8);
+    EXPECT_EQ(std::tuple(label->color(), label->tag(), label->z()), std::tuple(kRed, 7, 1));
+    EXPECT_EQ(std::tuple(system->color(), system->tag(), system->z()), std::tuple(kBlue, 8, 1));
+    EXPECT_EQ(label->anchor(), Vec2(0.5, 0.7));
+    EXPECT_EQ(label->position(), Vec2(300, 200));
+}
+
 TEST_F(Helpers, TheLoadingOverlayComesAndGoesInEachLanguage) {
     for (const int language : {10, 13, 15, 19}) {
         LanguageID = language;

@@ -46,13 +46,12 @@ std::unique_ptr<b2Shape> circleOf(const Plist& values, float ratio) {
     return circle->m_radius > 0 ? std::move(circle) : nullptr;
 }
 
-FixtureDef fixtureOf(const Plist& values, std::unique_ptr<b2Shape> shape) {
+FixtureDef fixtureOf(const Plist& values, std::unique_ptr<b2Shape> shape, const std::string* id) {
     FixtureDef record{.shape = std::move(shape), .callbackNumber = values["id"].integer()};
-    if (values["id"]) record.id = std::make_unique<std::string>(values["id"].text);
 
     b2FixtureDef& fixture = record.fixture;
     fixture.shape = record.shape.get();
-    fixture.userData.pointer = reinterpret_cast<std::uintptr_t>(record.id.get());
+    fixture.userData.pointer = reinterpret_cast<std::uintptr_t>(id);
     fixture.friction = values["friction"].number();
     fixture.density = values["density"].number();
     fixture.restitution = values["restitution"].number();
@@ -63,12 +62,15 @@ FixtureDef fixtureOf(const Plist& values, std::unique_ptr<b2Shape> shape) {
     return record;
 }
 
-BodyDef bodyOf(const Plist& entry, float ratio, const std::string& file) {
+} // namespace
+
+BodyDef GB2ShapeCache::bodyOf(const Plist& entry, float ratio, const std::string& file) {
     BodyDef body{.anchorPoint = entry["anchorpoint"].point()};
     for (const Plist& values : entry["fixtures"].items) {
+        const std::string* id = values["id"] ? &*ids_.insert(values["id"].text).first : nullptr;
         const auto append = [&](std::unique_ptr<b2Shape> shape) {
             if (!shape) return logLine(R"("{}": skipping an impossible shape of "{}")", file, entry.key);
-            body.fixtures.push_back(fixtureOf(values, std::move(shape)));
+            body.fixtures.push_back(fixtureOf(values, std::move(shape), id));
         };
         if (values["fixture_type"].text == "CIRCLE") {
             append(circleOf(values["circle"], ratio));
@@ -78,8 +80,6 @@ BodyDef bodyOf(const Plist& entry, float ratio, const std::string& file) {
     }
     return body;
 }
-
-} // namespace
 
 GB2ShapeCache& GB2ShapeCache::getInstance() {
     static GB2ShapeCache instance;

@@ -7,15 +7,19 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
+
+namespace kelmorath {
+struct Plist;
+}
 
 namespace kelmorath::gbox2d {
 
 struct FixtureDef {
-    b2FixtureDef fixture; ///< points at the two below
+    b2FixtureDef fixture; ///< points at its shape, and at its "id" text as its user data
     std::unique_ptr<b2Shape> shape;
-    std::unique_ptr<std::string> id; ///< the fixture's user data, if it has any
     int callbackNumber = 0;
 };
 
@@ -39,7 +43,11 @@ public:
     float ratio() const { return ratio_; }
 
 private:
+    BodyDef bodyOf(const Plist& entry, float ratio, const std::string& file);
+
     std::map<std::string, BodyDef> shapes_;
+    /// The fixtures' "id" texts. They outlive a reload of their file, as the bodies made before it still point at them.
+    std::set<std::string> ids_;
     float ratio_ = 0;
 };
 

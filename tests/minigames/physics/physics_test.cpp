@@ -81,6 +81,11 @@ TEST_F(Physics, AShapeFileGivesEveryFixtureOfABodyInOrder) {
     load(body("odd", {polygons(triangle)}));
     EXPECT_EQ(fixturesOf("odd").size(), 1);
     EXPECT_EQ(fixturesOf("hoop").size(), 3);
+
+    // A game loads its file again while the bodies of its last round still step during the fade.
+    load(body("hoop", {circle("CIRCLE")}));
+    EXPECT_EQ(*std::bit_cast<const std::string*>(fixtures[0]->GetUserData().pointer), "12");
+    EXPECT_EQ(fixturesOf("hoop").size(), 1);
 }
 
 TEST_F(Physics, APolygonThatBox2DWouldRefuseIsSkipped) {
