@@ -19,6 +19,7 @@ void StorySlide::init() {
 
     input().setEnabled(true);
     scheduleOnce(&StorySlide::StartView, 2.0);
+    scheduleOnce(&SceneLayer::Start_Vocal, 1.0);
 }
 
 void StorySlide::addPreviousAndNext() {
