@@ -76,6 +76,31 @@ TEST_F(Slides, EveryStoryIsToldToItsEndAndLeftForItsList) {
     }
 }
 
+TEST_F(Slides, TheLastStoryOfChaptersOneAndTenInvitesHomeASecondTime) {
+    struct Ending {
+        Chapter chapter;
+        int story;
+        Seconds end;
+        /// After the first pulse. Zero: none.
+        Seconds secondPulse;
+    };
+    for (const auto& [chapter, story, end, secondPulse] : {Ending{kPregnancy, 7, 15.56, 2.5},
+                                                           {kSigns, 15, 8.04, 3.0},
+                                                           {kPregnancy, 6, 30.06, 0},
+                                                           {kSigns, 14, 8.69, 0}}) {
+        SCOPED_TRACE(testing::Message() << chapter.scene << ' ' << story);
+        openStory(chapter, story);
+        const Sprite& home = sprite("Level.png");
+        const Seconds later = secondPulse > 0 ? secondPulse : 3.0;
+        waitTill(end + 0.05);
+        EXPECT_EQ(home.actionCount(), 1);
+        waitTill(end + later - 0.05);
+        EXPECT_EQ(home.actionCount(), 1);
+        waitTill(end + later + 0.05);
+        EXPECT_EQ(home.actionCount(), secondPulse > 0 ? 2 : 1);
+    }
+}
+
 TEST_F(Slides, TheThreePartStoryChangesItsPictureBehindTheCoverOnEveryVisit) {
     for (int visit = 0; visit < 2; ++visit) {
         openStory(kPregnancy, 6);
