@@ -34,6 +34,15 @@ TEST_F(CoffeeMaking, IsPlayedToItsEndAndLeftOnEveryVisit) {
     }
 }
 
+TEST_F(CoffeeMaking, TheHomeButtonIsOnTheScreenAndClearOfEveryTool) {
+    const Rect home = sprite("Level.png").screenBox();
+    EXPECT_TRUE(Rect({0, 0}, {1024, 768}).contains(home.origin));
+    EXPECT_TRUE(Rect({0, 0}, {1024, 768}).contains(home.origin + home.size));
+    for (const char* tool : {kMilk, kCoffee, "CM1_PanelTool_Sugar.png", kBlender, "CM1_panel.png"}) {
+        EXPECT_FALSE(sprite(tool).screenBox().intersects(home)) << tool;
+    }
+}
+
 TEST_F(CoffeeMaking, FollowingTheHandIsEnough) {
     constexpr Vec2 kHandStops{558, 384 + 0.8 * (607 - 384)};
     for (const char* tool : {kMilk, kCoffee, "CM1_PanelTool_Sugar.png", kBlender}) {
