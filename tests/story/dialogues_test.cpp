@@ -211,6 +211,23 @@ TEST_F(Dialogues, BackFromTheMatchTheSonCheersAndTheNextVisitStartsAfresh) {
     playVideoGameChallenge(*this);
 }
 
+TEST_F(Dialogues, TheSonCheersEvenWhenHeHasNotWon) {
+    enter("VideoGamePlaying");
+    playVideoGameChallenge(*this);
+    std::pair<int, int> score;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            if (sceneName() != "GlowHockey") return true;
+            score = balls::hockeyScore();
+            return false;
+        },
+        400))
+        << "the clock runs out";
+    EXPECT_LE(score.second, score.first) << "the boy, who never touched his mallet, won";
+    EXPECT_EQ(timesHeard("Hurray! I won.mp3"), 1);
+    playVideoGameEnding(*this);
+}
+
 TEST_F(Dialogues, TheWholeEveningCanBePlayedTwice) {
     for (int visit = 0; visit < 2; ++visit) {
         enter("VideoGamePlaying");
