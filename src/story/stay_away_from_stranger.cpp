@@ -164,7 +164,7 @@ StayawayfromStranger::StayawayfromStranger()
 void StayawayfromStranger::init() {
     StorySlide::init();
     if (storyNumber != kHelpingHand) return;
-    // Made without the skeleton helper, so it is not the story's figure.
+    // Made directly, beside the father, who stays `storySkeleton`.
     uiSkeleton = add<Skeleton>(1, cachedSkeletonData("ui animation.json", "ui animation.atlas"));
     uiSkeleton->setScale(1);
     uiSkeleton->setPosition(Vec2(244, -38) * designFactors());
