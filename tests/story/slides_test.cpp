@@ -65,11 +65,7 @@ TEST_F(Slides, EveryStoryIsToldToItsEndAndLeftForItsList) {
         EXPECT_THAT(timesOf("effect", "PARTICLE.mp3"), ElementsAre(testing::DoubleNear(start + 2 + end + 0.5, 0.07)));
         EXPECT_EQ(std::ssize(namesOf("effect")), clips + 1);
         EXPECT_THAT(namesOf("effect_stop"), IsEmpty()) << "a clip is too long for its turn";
-        const StoryPanel& panel = *find<StoryPanel>();
-        const Label& text = *panel.storyLabel;
-        const float textBottom = text.y() - text.textSize().y;
-        EXPECT_GT(textBottom, 8) << "the text runs off the panel";
-        EXPECT_GT(panel.toScreen({0, textBottom}).y, 0) << "the text runs off the screen";
+        EXPECT_TRUE(textFits(*find<StoryPanel>()));
 
         leaveByHome();
         ASSERT_TRUE(waitForScene(chapter.listScene));
