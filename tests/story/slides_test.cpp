@@ -168,6 +168,22 @@ TEST_F(Slides, TheExitPopupHoldsTheNarrationUp) {
     EXPECT_EQ(timesHeard("No tension dad's here.mp3"), 1);
 }
 
+TEST_F(Slides, TheExitPopupHoldsTheCoverAndThePartChangeTogether) {
+    openStory(kPregnancy, 6);
+    waitTill(7.5);
+    openExitPopup();
+    const float closing = sprite("RoundFadeCover.png").scale().x;
+    wait(10);
+    EXPECT_EQ(sprite("RoundFadeCover.png").scale().x, closing);
+    EXPECT_THAT(figures(), ElementsAre("View1_Animation601.json"));
+
+    answerExitPopup("No");
+    ASSERT_TRUE(waitUntil([] { return figures() != std::vector<std::string>{"View1_Animation601.json"}; }));
+    EXPECT_NEAR(sprite("RoundFadeCover.png").scale().x, 1, 0.05) << "the picture changes behind the closed cover";
+    playStorySlide(*this);
+    EXPECT_THAT(figures(), ElementsAre("View1_Animation603.json"));
+}
+
 TEST_F(Slides, ANumberThatNamesNoStoryTellsNothingAndCanBeLeft) {
     for (const auto& [chapter, story] : {std::pair{kPregnancy, 0}, {kMomIsAway, 6}, {kSigns, -3}, {kSigns, 16}}) {
         openStory(chapter, story);
