@@ -25,9 +25,10 @@ void MorningWalk::init() {
     overlay = add<SettingPanel4>(100);
     addBackdrop();
     walker = addFigure(this, {"MorningWalk", {157.75, 117.44}, "Idle"}, 1);
+    scheduleOnce(&MorningWalk::StartView, 2.0);
     storyPanel = add<SpeechPanel>(3);
     input().setEnabled(true);
-    scheduleOnce(&MorningWalk::StartView, 2.0);
+    scheduleOnce(&SceneLayer::Start_Vocal, 1.0);
 }
 
 void MorningWalk::addBackdrop() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio.h"
 #include "navigation/overlays.h"
 #include "story/figure.h"
 #include "toolkit/effects.h"
@@ -17,6 +18,8 @@ public:
     void textChange(const std::string& text, Seconds seconds) { storyPanel->textChange(text, seconds); }
     /// Unlike the shared vocal player's, this line waits on the layer, where the exit popup holds it up.
     void PlayVocal(const std::string& clip, Seconds wait) { speakAfter(*this, wait, clip); }
+    /// Asks for the empty clip, which is silence. Scenes with an opening line override it.
+    void Start_Vocal() override { audio().playEffect(""); }
 
 protected:
     /// Hides the panel; the particles burst half a second later.

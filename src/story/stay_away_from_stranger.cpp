@@ -1,7 +1,12 @@
 #include "story/stay_away_from_stranger.h"
 
+#include "toolkit/layout.h"
+#include "toolkit/skeleton_cache.h"
+
 namespace kelmorath::story {
 namespace {
+
+constexpr int kHelpingHand = 11;
 
 const Story kStories[] = {
     // 1. Strangers Not Allowed
@@ -99,7 +104,7 @@ const Story kStories[] = {
      .partTwo = PartTwo{4.28, {"View9_Boy10_2", {530.29, 99.2}}}},
     // 11. Helping Hand
     {.background = "View9_Story11_bg.png",
-     .figures = {{"final view", {734.96, 3.36}}, {"ui animation", {244, -38}}},
+     .figures = {{"final view", {734.96, 3.36}}},
      .narration = {"Kids learn what they see in the world. If you see a helping kid around you then behind his helping "
                    "nature, there is a father who helps around in the house.",
                    8.93,
@@ -155,5 +160,15 @@ StayawayfromStranger::StayawayfromStranger()
           .panelPlace = {518.83, 178.24},
           .lastPulseAfter = 3.0,
       }) {}
+
+void StayawayfromStranger::init() {
+    StorySlide::init();
+    if (storyNumber != kHelpingHand) return;
+    // Made directly, beside the father, who stays `storySkeleton`.
+    uiSkeleton = add<Skeleton>(1, cachedSkeletonData("ui animation.json", "ui animation.atlas"));
+    uiSkeleton->setScale(1);
+    uiSkeleton->setPosition(Vec2(244, -38) * designFactors());
+    uiSkeleton->setAnimation(kTrack, "Random", Loop::Yes);
+}
 
 } // namespace kelmorath::story

@@ -8,6 +8,12 @@ namespace kelmorath::story {
 class StayawayfromStranger final : public StorySlide {
 public:
     StayawayfromStranger();
+
+    /// The boy who helps in story 11, beside his father.
+    Skeleton* uiSkeleton = nullptr;
+
+private:
+    void init() override;
 };
 
 } // namespace kelmorath::story

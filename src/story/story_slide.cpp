@@ -19,6 +19,7 @@ void StorySlide::init() {
 
     input().setEnabled(true);
     scheduleOnce(&StorySlide::StartView, 2.0);
+    scheduleOnce(&SceneLayer::Start_Vocal, 1.0);
 }
 
 void StorySlide::addPreviousAndNext() {
@@ -82,6 +83,7 @@ void StorySlide::changePart(std::function<void()> nextPart) {
     Sprite* roundFadeCover = createSprite(this, "RoundFadeCover.png", windowCenter(), 1000);
     roundFadeCover->setTag(8862);
     roundFadeCover->setScale(kWideOpen);
+    // Hidden once open, so that a pack whose cover has a smaller hole still shows the rest of the story.
     roundFadeCover->run(sequence(scaleTo(kEachWay, 1), scaleTo(kEachWay, kWideOpen), hide()));
     scheduleOnce("next part", kEachWay, std::move(nextPart));
 }

@@ -5,8 +5,9 @@
 namespace kelmorath::story {
 namespace {
 
-/// Mostly they are happy.
-constexpr const char* idleAnimationNames[] = {"Happy", "Idle_EB", "Happy", "Idle", "Happy", "Idle", "Happy"};
+/// Mostly they are happy. Both draw from the one list, which holds each seven names twice.
+constexpr const char* idleAnimationNames[] = {"Happy", "Idle_EB", "Happy", "Idle", "Happy", "Idle", "Happy",
+                                              "Happy", "Idle_EB", "Happy", "Idle", "Happy", "Idle", "Happy"};
 
 const DialogueLine kChallenge{Speaker::Boy,
                               {"Today, I am going to win daddy.", 2.51, {{"Today, I am going to win daddy.mp3"}}}};

@@ -11,6 +11,7 @@ namespace {
 
 /// The text runs this far ahead of the voice.
 constexpr float kTypingLead = 0.25F;
+constexpr int kLabelTag = 1;
 
 const char* portraitOf(Speaker speaker) {
     switch (speaker) {
@@ -30,6 +31,7 @@ StoryPanel::StoryPanel(float fontSize, float textLeft, Vec2 textBox) : Sprite("C
     setVisible(false);
 
     storyLabel = createLabel(this, "", "CooperBlackStd.ttf", {textLeft, 134.9}, fontSize, kBlack);
+    storyLabel->setTag(kLabelTag);
     storyLabel->setAnchor({0, 1});
     storyLabel->setShrinkToFit(true);
     storyLabel->setBox(textBox);

@@ -1,6 +1,8 @@
 #include "navigation/exit_popup.h"
 #include "story/playthroughs.h"
 
+#include <random>
+
 namespace kelmorath::story {
 namespace {
 
@@ -31,6 +33,15 @@ TEST_F(CoffeeMaking, IsPlayedToItsEndAndLeftOnEveryVisit) {
         answerExitPopup("Yes");
         ASSERT_TRUE(waitForScene("LevelScreen"));
         open("CoffeMakingView1");
+    }
+}
+
+TEST_F(CoffeeMaking, TheHomeButtonIsOnTheScreenAndClearOfEveryTool) {
+    const Rect home = sprite("Level.png").screenBox();
+    EXPECT_TRUE(Rect({0, 0}, {1024, 768}).contains(home.origin));
+    EXPECT_TRUE(Rect({0, 0}, {1024, 768}).contains(home.origin + home.size));
+    for (const char* tool : {kMilk, kCoffee, "CM1_PanelTool_Sugar.png", kBlender, "CM1_panel.png"}) {
+        EXPECT_FALSE(sprite(tool).screenBox().intersects(home)) << tool;
     }
 }
 
@@ -83,6 +94,42 @@ TEST_F(CoffeeMaking, TheMilkCanBePouredAfterTheExitPopupTookItsLift) {
     drag({sprite("CM1_MovetoolMilk.png").screenBox().center(), kOverTheBowl});
     wait(1);
     EXPECT_EQ(timesHeard("milk pour.mp3"), 1);
+}
+
+TEST_F(CoffeeMaking, AChildWhoDropsToolsAnywhereStillMakesTheCoffee) {
+    std::mt19937 chance(5);
+    const auto anywhere = [&] {
+        return Vec2(std::uniform_real_distribution<float>(0, 1024)(chance),
+                    std::uniform_real_distribution<float>(0, 768)(chance));
+    };
+    const auto onOffer = [] {
+        for (const char* tool : {kMilk, kCoffee, "CM1_PanelTool_Sugar.png", kBlender}) {
+            for (const Sprite* onPanel : sprites(tool)) { // none while a spoon is out
+                if (canBeSeen(*onPanel) && onPanel->opacity() == 255 && onPanel->scale().x > 0) return onPanel;
+            }
+        }
+        return static_cast<const Sprite*>(nullptr);
+    };
+    const Sprite& coffee = sprite("CM1_cofeeinbowl.png");
+    for (int attempt = 0; attempt < 200 && coffee.opacity() < 252; ++attempt) {
+        wait(0.5);
+        const Sprite* tool = onOffer();
+        if (!tool) continue;
+        const Vec2 from = tool->screenBox().center();
+        if (std::bernoulli_distribution(0.7)(chance)) {
+            drag({from, anywhere(), anywhere()}); // lets go wherever
+        } else if (tool->picture() != kBlender) {
+            drag({from, kOverTheBowl});
+        } else {
+            down(from);
+            for (int stir = 0; stir < 400; ++stir) move({460 + stir % 8 * 10, 640});
+            up(anywhere());
+        }
+    }
+    EXPECT_EQ(coffee.opacity(), 252);
+    wait(3);
+    EXPECT_EQ(sprite(kBlender).opacity(), 150);
+    EXPECT_EQ(timesHeard("Stir it well.mp3"), 1);
 }
 
 TEST_F(CoffeeMaking, TheBowlSwirlsOnlyWhileTheBlenderIsOverIt) {

@@ -4,6 +4,8 @@
 #include "story/playthroughs.h"
 #include "toolkit/speech_panel.h"
 
+#include <array>
+
 namespace kelmorath::story {
 namespace {
 
@@ -84,26 +86,46 @@ TEST_F(Dialogues, APatientChildHearsEveryClipWholeOnEveryVisit) {
     }
 }
 
-TEST_F(Dialogues, HastyTapsCutEachLineOffButCannotHurryTheLast) {
-    enter("BreakFast");
-    skip();
-    wait(2.1);
-    EXPECT_EQ(panel().step(), 0) << "the panel was still hidden";
-    EXPECT_EQ(figure("Break fast").animation(), "Lipsing_Dad");
-    skip();
-    EXPECT_EQ(figure("Break fast").animation(), "Lipsing_Boy");
-    EXPECT_EQ(panel().speakerPortrait->picture(), "CommonStory_Boy.png");
-    for (int line = 2; line <= 4; ++line) skip();
-    start = time();
-    for (int tap = 0; tap < 5; ++tap) skip();
+struct TappedTalk {
+    const char* scene;
+    const char* figure;
+    int lines;
+    /// Of the first two lines.
+    std::array<const char*, 2> talking;
+    const char* lastLine;
+    Seconds lastTyping;
+};
 
-    EXPECT_EQ(panel().skipButton->opacity(), 100);
-    EXPECT_EQ(namesOf("effect_stop").size(), 4);
-    ASSERT_TRUE(waitUntil([&] { return homePulses(); }));
-    EXPECT_NEAR(time() - start, 2.3 + 3, 0.06);
-    expectHeardAt("PARTICLE.mp3", 2.3 + 0.5);
-    EXPECT_EQ(panel().storyLabel->text(), "That's my boy. Keep it up.");
-    EXPECT_EQ(figure("Break fast").animation(), "Idle_EB");
+constexpr TappedTalk kTappedTalks[] = {
+    {"BreakFast", "Break fast", 5, {"Lipsing_Dad", "Lipsing_Boy"}, "That's my boy. Keep it up.", 2.3},
+    {"BookReadingView", "bg_2", 4, {"Lipsing_Kid", "Random"}, "Hahaha..Okay son.", 1.88},
+};
+
+TEST_F(Dialogues, HastyTapsCutEachLineOffButCannotHurryTheLast) {
+    for (const TappedTalk& talk : kTappedTalks) {
+        SCOPED_TRACE(talk.scene);
+        enter(talk.scene);
+        skip();
+        wait(2.1);
+        EXPECT_EQ(panel().step(), 0) << "the panel was still hidden";
+        EXPECT_EQ(figure(talk.figure).animation(), talk.talking[0]);
+        const std::string firstSpeaker = panel().speakerPortrait->picture();
+        skip();
+        EXPECT_EQ(figure(talk.figure).animation(), talk.talking[1]);
+        EXPECT_NE(panel().speakerPortrait->picture(), firstSpeaker) << "father and son take turns";
+        for (int line = 2; line < talk.lines; ++line) skip();
+        start = time();
+        for (int tap = 0; tap < 5; ++tap) skip();
+
+        EXPECT_EQ(panel().step(), talk.lines - 1);
+        EXPECT_EQ(panel().skipButton->opacity(), 100);
+        EXPECT_EQ(std::ssize(namesOf("effect_stop")), talk.lines - 1);
+        ASSERT_TRUE(waitUntil([&] { return homePulses(); }));
+        EXPECT_NEAR(time() - start, talk.lastTyping + 3, 0.06);
+        expectHeardAt("PARTICLE.mp3", talk.lastTyping + 0.5);
+        EXPECT_EQ(panel().storyLabel->text(), talk.lastLine);
+        EXPECT_EQ(figure(talk.figure).animation(), "Idle_EB");
+    }
 }
 
 TEST_F(Dialogues, TheSonWalksUpAndStartsHisSpeechByHimself) {
@@ -187,6 +209,23 @@ TEST_F(Dialogues, BackFromTheMatchTheSonCheersAndTheNextVisitStartsAfresh) {
 
     enter("VideoGamePlaying");
     playVideoGameChallenge(*this);
+}
+
+TEST_F(Dialogues, TheSonCheersEvenWhenHeHasNotWon) {
+    enter("VideoGamePlaying");
+    playVideoGameChallenge(*this);
+    std::pair<int, int> score;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            if (sceneName() != "GlowHockey") return true;
+            score = balls::hockeyScore();
+            return false;
+        },
+        400))
+        << "the clock runs out";
+    EXPECT_LE(score.second, score.first) << "the boy, who never touched his mallet, won";
+    EXPECT_EQ(timesHeard("Hurray! I won.mp3"), 1);
+    playVideoGameEnding(*this);
 }
 
 TEST_F(Dialogues, TheWholeEveningCanBePlayedTwice) {

@@ -1,7 +1,5 @@
 #include "story/playthroughs.h"
 
-#include "toolkit/speech_panel.h"
-
 namespace kelmorath::story {
 namespace {
 
@@ -14,6 +12,14 @@ void waitForEnding(GameTest& game) {
 }
 
 } // namespace
+
+testing::AssertionResult textFits(const StoryPanel& panel) {
+    const Label& text = *panel.storyLabel;
+    const float bottom = text.y() - text.textSize().y;
+    if (bottom < 8) return testing::AssertionFailure() << "the text runs off the panel: " << text.text();
+    if (panel.toScreen({0, bottom}).y < 0) return testing::AssertionFailure() << "the text runs off the screen";
+    return testing::AssertionSuccess();
+}
 
 void playStorySlide(GameTest& game) {
     waitForEnding(game);
@@ -33,7 +39,10 @@ void playTappedDialogue(GameTest& game) {
     const auto invites = [&] { return skip.isShown() && skip.scale().x > 1.05F; };
     for (int line = 0; line < 10 && !game.homePulses(); ++line) {
         ASSERT_TRUE(game.waitUntil([&] { return invites() || game.homePulses(); }));
-        if (invites()) game.tapOn(skip);
+        if (invites()) {
+            EXPECT_TRUE(textFits(*find<SpeechPanel>()));
+            game.tapOn(skip);
+        }
         game.wait(0.5); // its bounce is no invitation
     }
     EXPECT_TRUE(game.homePulses());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/game_test.h"
+#include "toolkit/speech_panel.h"
 
 namespace kelmorath::story {
 
@@ -19,6 +20,9 @@ void playVideoGameChallenge(GameTest& game);
 
 /// Until the bowl is stirred. Its home button does not pulse.
 void playCoffeMakingView1(GameTest& game);
+
+/// Whether the panel's text lies within the panel, and on the screen.
+testing::AssertionResult textFits(const StoryPanel& panel);
 
 // ---- Single moves. Points are on the screen.
 

@@ -65,11 +65,35 @@ TEST_F(Slides, EveryStoryIsToldToItsEndAndLeftForItsList) {
         EXPECT_THAT(timesOf("effect", "PARTICLE.mp3"), ElementsAre(testing::DoubleNear(start + 2 + end + 0.5, 0.07)));
         EXPECT_EQ(std::ssize(namesOf("effect")), clips + 1);
         EXPECT_THAT(namesOf("effect_stop"), IsEmpty()) << "a clip is too long for its turn";
-        const Label& text = *find<StoryPanel>()->storyLabel;
-        EXPECT_LT(text.textSize().y, text.y() - 8) << "the text runs off the panel";
+        EXPECT_TRUE(textFits(*find<StoryPanel>()));
 
         leaveByHome();
         ASSERT_TRUE(waitForScene(chapter.listScene));
+    }
+}
+
+TEST_F(Slides, TheLastStoryOfChaptersOneAndTenInvitesHomeASecondTime) {
+    struct Ending {
+        Chapter chapter;
+        int story;
+        Seconds end;
+        /// After the first pulse. Zero: none.
+        Seconds secondPulse;
+    };
+    for (const auto& [chapter, story, end, secondPulse] : {Ending{kPregnancy, 7, 15.56, 2.5},
+                                                           {kSigns, 15, 8.04, 3.0},
+                                                           {kPregnancy, 6, 30.06, 0},
+                                                           {kSigns, 14, 8.69, 0}}) {
+        SCOPED_TRACE(testing::Message() << chapter.scene << ' ' << story);
+        openStory(chapter, story);
+        const Sprite& home = sprite("Level.png");
+        const Seconds later = secondPulse > 0 ? secondPulse : 3.0;
+        waitTill(end + 0.05);
+        EXPECT_EQ(home.actionCount(), 1);
+        waitTill(end + later - 0.05);
+        EXPECT_EQ(home.actionCount(), 1);
+        waitTill(end + later + 0.05);
+        EXPECT_EQ(home.actionCount(), secondPulse > 0 ? 2 : 1);
     }
 }
 
@@ -142,6 +166,22 @@ TEST_F(Slides, TheExitPopupHoldsTheNarrationUp) {
     answerExitPopup("No");
     playStorySlide(*this);
     EXPECT_EQ(timesHeard("No tension dad's here.mp3"), 1);
+}
+
+TEST_F(Slides, TheExitPopupHoldsTheCoverAndThePartChangeTogether) {
+    openStory(kPregnancy, 6);
+    waitTill(7.5);
+    openExitPopup();
+    const float closing = sprite("RoundFadeCover.png").scale().x;
+    wait(10);
+    EXPECT_EQ(sprite("RoundFadeCover.png").scale().x, closing);
+    EXPECT_THAT(figures(), ElementsAre("View1_Animation601.json"));
+
+    answerExitPopup("No");
+    ASSERT_TRUE(waitUntil([] { return figures() != std::vector<std::string>{"View1_Animation601.json"}; }));
+    EXPECT_NEAR(sprite("RoundFadeCover.png").scale().x, 1, 0.05) << "the picture changes behind the closed cover";
+    playStorySlide(*this);
+    EXPECT_THAT(figures(), ElementsAre("View1_Animation603.json"));
 }
 
 TEST_F(Slides, ANumberThatNamesNoStoryTellsNothingAndCanBeLeft) {
