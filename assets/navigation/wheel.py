@@ -30,8 +30,9 @@ particles("ToolCompletionPar.plist", "particle-star.png", duration=0.4, rate=160
 picture("Loading_BG.png", rays(1024, 768, SKY))
 picture("Loading_Remote.png", icon("video-game", width=240))
 picture("Loading_Shadow.png", shadow(580, 36))
-for number, letter in enumerate("Kelmorath", 1):
+# The game spaces the nine hopping letters for a narrow fifth one.
+for number, letter in enumerate("Loading..", 1):
     picture(f"Loading_Text_{number}.png", title(letter, 92, RAINBOW[(number - 1) % 8]))
 picture("Loading_ProgressBG.png", bar_back(516, 60))
 picture("Loading_Progress.png", bar(500, 44, GOLD))
-picture("Loading_Text.png", title("Loading...", 44, WHITE, INK))
+picture("Loading_Text.png", title("Please wait", 44, WHITE, INK))

@@ -10,7 +10,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 #include <sstream>
+#include <typeinfo>
+#include <utility>
 
 namespace kelmorath {
 namespace {
@@ -45,6 +48,12 @@ bool leadsOut(Node* node) {
            });
 }
 
+/// What a thing shows. Things that move, such as the cars of a race, keep it.
+std::string identity(const Node& node) {
+    const auto* picture = dynamic_cast<const Sprite*>(&node);
+    return picture ? picture->picture() : typeid(node).name();
+}
+
 std::string words(Vec2 point) {
     const glm::ivec2 onScreen = glm::clamp(point, Vec2(0), windowSize());
     return fmt::format("{} {}", onScreen.x, onScreen.y);
@@ -63,6 +72,7 @@ void ExcitedChild::command(const std::string& line) {
     if (!execute(driver_, line, answers)) throw std::logic_error(answers.str());
     for (std::string answer; std::getline(answers, answer);) {
         if (answer.find(R"("event":"scene")") != std::string::npos) {
+            sceneOpened_ = true;
             menusOpened_ += isMenu(nlohmann::json::parse(answer).at("name"));
         } else if (answer.find(R"("event":"missing")") != std::string::npos) {
             missing_.push_back(nlohmann::json::parse(answer).at("name"));
@@ -91,16 +101,27 @@ void ExcitedChild::roam(Seconds duration) {
     for (const Seconds end = driver_.time() + duration; driver_.time() < end;) doSomething();
 }
 
+/// Touches each thing on show in turn, ways out first, and starts over when it has touched them all or another scene
+/// has opened: a way out may only answer once something else has been done, such as a start button pressed.
 bool ExcitedChild::getOut() {
     constexpr Seconds kPatience = 90;
     const int menusBefore = menusOpened_;
+    std::set<std::string> touched;
     for (const Seconds end = driver_.time() + kPatience; driver_.time() < end; command("wait 0.6")) {
         // A popup that was opened as a scene of its own leaves nothing behind.
         if (menusOpened_ > menusBefore || driver_.sceneName().empty()) return true;
         if (answerPopup(100)) continue;
+        if (std::exchange(sceneOpened_, false)) touched.clear();
         std::vector<Node*> things = thingsOnShow();
-        if (below(4) > 0 && std::ranges::any_of(things, leadsOut)) std::erase_if(things, std::not_fn(leadsOut));
-        if (!things.empty()) tap(pointOn(*things[below(static_cast<int>(things.size()))]));
+        std::erase_if(things, [&](Node* thing) { return touched.contains(identity(*thing)); });
+        if (things.empty()) {
+            touched.clear();
+            continue;
+        }
+        if (std::ranges::any_of(things, leadsOut)) std::erase_if(things, std::not_fn(leadsOut));
+        const Node* chosen = things[below(static_cast<int>(things.size()))];
+        touched.insert(identity(*chosen));
+        tap(pointOn(*chosen));
     }
     return false;
 }

@@ -42,6 +42,8 @@ private:
     Driver& driver_;
     std::mt19937 chance_;
     int menusOpened_ = 0;
+    /// Since `getOut` last looked.
+    bool sceneOpened_ = false;
     std::vector<std::string> missing_;
 };
 

@@ -119,6 +119,27 @@ TEST_F(Overlays, AfterYesTheSceneGoesNowhereElseAndNothingOfItSounds) {
     EXPECT_THAT(audio().activeEffects(), IsEmpty());
 }
 
+TEST_F(Overlays, TheFirstAnswerIsTheOnlyOne) {
+    constexpr Vec2 kYes{698, 500}, kNo{924, 500};
+    for (const auto& [first, then, leaves] : {std::tuple(kYes, kNo, true), {kNo, kYes, false}, {kYes, kYes, true}}) {
+        enterWith<SettingPanel>();
+        LevelScreenIndex = kBeachList;
+        speak(kLine);
+        openExitPopup();
+        tap(first);
+        wait(0.05);
+        tap(then);
+        wait(0.05);
+        tap(then);
+        wait(1.5);
+        using Names = std::vector<std::string>;
+        EXPECT_EQ(namesOf("scene"), leaves ? Names{"LevelScreen6"} : Names{});
+        EXPECT_EQ(timesRequested("hideRectAd"), 1);
+        EXPECT_EQ(findAll<ExitPopup>().size(), 0);
+        EXPECT_EQ(audio().activeEffects(), leaves ? Names{} : Names{kLine});
+    }
+}
+
 TEST_F(Overlays, NoPopupOpensOnASceneThatIsLeaving) {
     enterWith<SettingPanel4>();
     tap(kHome);

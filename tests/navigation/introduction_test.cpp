@@ -59,6 +59,30 @@ TEST_F(Introductions, SkipSilencesItAndRoutesOnce) {
     EXPECT_THAT(timesOf("scene", "LevelScreen2"), ElementsAre(isAbout(3.4)));
 }
 
+TEST_F(Introductions, EachLeadsToItsScene) {
+    // clang-format off
+    constexpr const char* kScenes[kIntroductionCount] = {
+        "LevelScreen1", "LevelScreen2",
+        "Phase_11", "Phase16", "Phase21", "Phase42", "Phase_38", "Phase40", "Phase10", "Phase_20", "Phase4", "Phase77",
+        "phase_7",
+        "LevelScreen4", "MorningWalk", "BreakFast", "VideoGamePlaying", "LevelScreen_MiniGame", "TicketView",
+        "Car_Race_Level_1", "BookReadingView",
+        "DadCompitition",
+        "LevelScreen6", "BeachWalk", "BoyMake_ph04", "BeachIceCream",
+        "LevelScreen7", "Phase1_View1", "Phase11", "Phase7", "Phase12", "Phase9", "Phase6_dad",
+        "LevelScreen8", "hittheball", "shoottheballoon", "JoggingView",
+        "LevelScreen9", "Momisnotthere", "Momisnotthere", "Momisnotthere", "Momisnotthere", "Momisnotthere",
+        "LevelScreen10",
+        "WriteReview",
+    };
+    // clang-format on
+    for (int number = 1; number <= kIntroductionCount; ++number) {
+        introduce(number);
+        tap({512, 210});
+        EXPECT_TRUE(waitForScene(kScenes[number - 1], 1.5)) << number;
+    }
+}
+
 TEST_F(Introductions, ANumberOutOfRangeLeadsNowhere) {
     for (const int number : {0, 46}) {
         introduce(number);

@@ -178,10 +178,17 @@ TEST_F(Menus, EachListsPickWritesItsGlobalsAndOpensItsTarget) {
     };
     for (const auto& each : cases) {
         open(each.list, {{"WhichIntroduction", 0}});
+        forgetEvents();
+        const Seconds picked = time();
         tapOn(each.thumbnail);
         EXPECT_EQ(std::tuple(*each.global, WhichIntroduction, LevelScreenIndex),
                   std::tuple(each.value, each.introduction, each.returnsTo));
         EXPECT_TRUE(waitForScene(each.opens, 1.45));
+        // No tap sound: first comes the burst over the thumbnail.
+        const auto effects = namesOf("effect");
+        ASSERT_FALSE(effects.empty());
+        EXPECT_EQ(effects.front(), "PARTICLE 1.mp3");
+        EXPECT_THAT(timesOf("effect", "PARTICLE 1.mp3"), ElementsAre(isAbout(picked + 0.1)));
     }
 }
 

@@ -76,6 +76,16 @@ TEST_F(SpareScreens, TheWheelsHomeButtonLeadsThroughTheInterlude) {
     EXPECT_TRUE(waitForScene("LevelScreen", 2.3));
 }
 
+TEST_F(SpareScreens, AWheelThatStopsOnNoPrizeStillLetsTheChildLeave) {
+    open("SpinWinning");
+    tap({515, 434});
+    sprite("Spin_Side_BTN.png").setPosition({5000, 5000});
+    wait(6);
+    EXPECT_EQ(sprites("PopUp_Bg.png").size(), 0);
+    tap({54, 708});
+    EXPECT_TRUE(waitForScene("LoadingScene", 1.3));
+}
+
 TEST_F(SpareScreens, TheSplashCanWaitForTheExpansionFile) {
     find<SplashScreen>()->schedule(&SplashScreen::CheckOBB);
     wait(1);
