@@ -28,6 +28,7 @@ void BeachWalk::init() {
 
     input().setEnabled(true);
     scheduleOnce(&BeachWalk::StartView, 2.0);
+    scheduleOnce(&SceneLayer::Start_Vocal, 1.0);
 }
 
 void BeachWalk::addSeaside() {
@@ -46,6 +47,10 @@ void BeachWalk::StartView() {
     fatherAndSon->setAnimation(1, "Walk_step_1");
     fatherAndSon->addAnimation(1, "Walk_step_2", Loop::Yes);
     fatherAndSon->run(moveBy(25, {1500, 0}));
+}
+
+void BeachWalk::Start_Vocal() {
+    audio().playEffect("");
 }
 
 void BeachWalk::celebrate() {

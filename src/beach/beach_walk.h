@@ -18,6 +18,8 @@ private:
     void init() override;
     void addSeaside();
     void StartView();
+    /// Asks for the empty clip, which is silence.
+    void Start_Vocal() override;
     void celebrate();
 
     SettingPanelBeachView* overlay = nullptr;

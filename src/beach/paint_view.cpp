@@ -21,6 +21,7 @@ constexpr const char* kToolPictures[] = {"Ph04_Yess.png", "Ph04_brush.png", "Ph0
                                          "Ph04_Paint-roller.png", "Ph04_None.png"};
 
 constexpr Vec2 kFlagPlace{562, 472};
+constexpr int kCanvasTag = 1;
 constexpr Rect kStrokeArea{{350, 200}, {415, 390}};
 /// Where the colour brush can be heard.
 constexpr Rect kWritingArea{{388, 357}, {285, 200}};
@@ -62,6 +63,7 @@ void PaintView::addBoard() {
     paintFlag = createSprite(paintLayer, "Ph04_Flag.png", kFlagPlace, 1);
     canvas = paintLayer->add<RenderTexture>(2, windowSize());
     canvas->setPosition(windowCenter());
+    canvas->setTag(kCanvasTag);
 
     // A second board with a hole for the flag lies over the canvas, so no stroke can go over the edge.
     const auto boardMask = MaskNode::createMaskForObject(paintBoard, flagMask);
