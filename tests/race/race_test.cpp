@@ -109,6 +109,7 @@ TEST_F(Race, AllFourLevelsCanBeWonTwiceOver) {
         openLevel(1);
         ASSERT_NO_FATAL_FAILURE(playCar_Race_Level_1(*this));
         EXPECT_EQ(timesHeard("Boy Excellent Work.mp3"), 4);
+        EXPECT_EQ(timesHeard("Sorry level failed.mp3"), 0) << "the bot had to try again";
         EXPECT_THAT(namesOf("store"), IsEmpty());
 
         car = &sprite("CarRaceView_PlayerCar.png");
