@@ -91,7 +91,7 @@ void RaceLayer::decreaseSpeed() {
 }
 
 void RaceLayer::crash(void (RaceLayer::*restore)()) {
-    if (ended_) return;
+    if (hasEnded()) return;
     speed -= kBraking;
     if (speed <= 0) return; // A car that has just crashed cannot crash again.
 
@@ -104,7 +104,7 @@ void RaceLayer::crash(void (RaceLayer::*restore)()) {
     // The traffic drives on, which leaves a clear road to start again on.
     for (Sprite* car : oncomingCars) car->run(moveBy(1.0, {0, windowSize().y * randomBetween(1, 1.2F)}));
     after(1.5, [this, restore] {
-        if (!ended_) (this->*restore)();
+        if (!hasEnded()) (this->*restore)();
     });
     speed = 0;
     carSprite->run(rotateTo(0.2, 0));
@@ -129,23 +129,23 @@ void RaceLayer::driveOn(float x, float newSpeed) {
 
 // ---- Endings
 
-void RaceLayer::endRace() {
-    ended_ = true;
+void RaceLayer::endRace(Ending how) {
+    ending_ = how;
     unscheduleUpdate();
     audio().stopEffect(clockWarning_);
 }
 
 void RaceLayer::failLevel() {
-    endRace();
+    endRace(Ending::Failed);
     stopActions();
     unscheduleAll();
     add<Level_Failed_Popup>(10000);
 }
 
 void RaceLayer::finishLevel() {
-    if (ended_) return;
+    if (hasEnded()) return;
     const Finish& finish = level_.finish;
-    endRace();
+    endRace(Ending::Finished);
     unschedule(&RaceLayer::increaseSpeed);
     unschedule(&RaceLayer::timer);
     unschedule(&RaceLayer::km_incre);

@@ -50,7 +50,7 @@ void RaceLayer::CreateFuel() {
 }
 
 void RaceLayer::collectFuel() {
-    if (!fuelCan || !fuelCan->boundingBox().intersects(carSprite->boundingBox())) return;
+    if (hasFailed() || !fuelCan || !fuelCan->boundingBox().intersects(carSprite->boundingBox())) return;
     fuelBar->setPercent(fuelBar->percent() + level_.fuel.canGain);
     secondsLeft += kSecondsPerCan;
     AddParticle(this, "progress.plist", {168.57, 735.42}, false, false, 80);

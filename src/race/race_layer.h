@@ -16,6 +16,8 @@ protected:
     explicit RaceLayer(const RaceLevelSettings& level) : level_(level) {}
 
 private:
+    enum class Ending { None, Finished, Failed };
+
     static constexpr int kLives = 3;
     static constexpr Vec2 kCarStart{508.01, 176.34};
     static constexpr const char* kCarPicture = "CarRaceView_PlayerCar.png";
@@ -62,7 +64,11 @@ private:
     void restoreAfterCarCrash();
     void driveOn(float x, float newSpeed);
 
-    void endRace();
+    /// No crash, finish or restore comes after the first ending.
+    void endRace(Ending how);
+    bool hasEnded() const { return ending_ != Ending::None; }
+    /// What is left of the frame that lost the race can take no can and feel no bump.
+    bool hasFailed() const { return ending_ == Ending::Failed; }
     void failLevel();
     void finishLevel();
     void view_complete();
@@ -90,8 +96,7 @@ private:
     const RaceLevelSettings& level_;
     Steering fingers_;
     bool startTapped_ = false;
-    /// Finished or failed. What is left of that frame can bring no second ending.
-    bool ended_ = false;
+    Ending ending_ = Ending::None;
     /// `TagSFX` is everyone's, so the race keeps the id of its own loop as well.
     EffectId clockWarning_ = 0;
 

@@ -88,6 +88,7 @@ void RaceLayer::passBy(Sprite* car) {
 // ---- Bumps. One repeats in every frame in which the two still touch.
 
 void RaceLayer::bumpInto(Sprite* car) {
+    if (hasFailed()) return;
     setSpeedometer(kSpeedometerAfterBump);
     if (Sprite* soundCooldown = roadTiles[1]; !soundCooldown->isBusy()) {
         soundCooldown->run(delay(2.06));
@@ -131,6 +132,7 @@ void RaceLayer::spikecreate() {
 }
 
 void RaceLayer::driveOverSpikes() {
+    if (hasFailed()) return;
     const Rect car = carSprite->boundingBox();
     for (const Sprite* spike : spikes) {
         const Vec2 place = roadLayer->position() + spike->position();

@@ -71,6 +71,7 @@ protected:
         return waitUntil(clearRoad, limit);
     }
 
+    Node& roadTile(std::size_t index) const { return *car->parent()->children().front()->children().at(index); }
     bool isWhole() const { return car->picture() == "CarRaceView_PlayerCar.png"; }
     static std::size_t lives() { return sprites("Life_Race_View_1.png").size(); }
     static ProgressBar& tank() { return *find<ProgressBar>(); }
@@ -108,6 +109,7 @@ TEST_F(Race, AllFourLevelsCanBeWonTwiceOver) {
         openLevel(1);
         ASSERT_NO_FATAL_FAILURE(playCar_Race_Level_1(*this));
         EXPECT_EQ(timesHeard("Boy Excellent Work.mp3"), 4);
+        EXPECT_EQ(timesHeard("Sorry level failed.mp3"), 0) << "the bot had to try again";
         EXPECT_THAT(namesOf("store"), IsEmpty());
 
         car = &sprite("CarRaceView_PlayerCar.png");
@@ -370,6 +372,25 @@ TEST_F(Race, TwoCrashesAndTheFinishOnTheLastLifeAreOneFailure) {
     up(kLeft);
     EXPECT_EQ(carblast_cnt, 3);
     EXPECT_EQ(timesHeard("Boy Excellent Work.mp3"), 0);
+    expectReplayRebuildsTheLevel();
+}
+
+TEST_F(Race, ALostRaceTakesNoCanAndFeelsNoBumpInItsLastFrame) {
+    startLevel(2);
+    ASSERT_TRUE(cruiseUntil([] { return !sprites("PetrolPump.png").empty(); }));
+    steerToTheBrink(2);
+    sprites("PetrolPump.png").back()->setPosition(car->position());
+    sprites("CarRaceView_Car3.png").back()->setPosition(car->position() + Vec2(20, 0));
+    roadTile(1).stopActions(); // the accident's cooldown
+    const float fuel = tank().percent();
+    const int cans = timesHeard("petrol Collect.mp3");
+    const int bumps = timesHeard("car_accident.mp3");
+    step();
+    up(kLeft);
+    ASSERT_TRUE(IsLevelFailed);
+    EXPECT_EQ(tank().percent(), fuel);
+    EXPECT_EQ(timesHeard("petrol Collect.mp3"), cans);
+    EXPECT_EQ(timesHeard("car_accident.mp3"), bumps);
     expectReplayRebuildsTheLevel();
 }
 
