@@ -118,6 +118,19 @@ TEST_F(Actions, ACallbackMayStopThemOrRemoveItsNode) {
     EXPECT_EQ(trace, "sab");
 }
 
+TEST_F(Actions, StoppingThemLeavesTheChildrenAndASoundingClipAlone) {
+    Node* child = node->add<Node>();
+    child->run(moveBy(1, {10, 0}));
+    node->run(moveBy(1, {10, 0}));
+    audio().playEffect("Other button.mp3", Loop::Yes);
+    wait(0.5);
+    node->stopActions();
+    wait(0.5);
+    EXPECT_NEAR(node->x(), 5, 0.01);
+    EXPECT_NEAR(child->x(), 10, 0.01);
+    EXPECT_THAT(audio().activeEffects(), testing::ElementsAre("Other button.mp3"));
+}
+
 TEST_F(Actions, OnlyTopLevelTagsAreSeen) {
     node->run(delay(1).tagged(1));
     node->run(sequence(delay(1).tagged(2), delay(1)));

@@ -132,12 +132,19 @@ TEST_F(TheStore, SetsEachDamagedFileAside) {
     }
 }
 
-TEST_F(TheStore, ReportsAFolderThatCannotBeWrittenAndGoesOn) {
+TEST_F(TheStore, ReportsAFolderThatCannotBeWrittenOnceAndGoesOn) {
     file("store", "a file where the folder should be");
     Store store(path);
-    store.set("key", 3);
+    for (int value = 1; value <= 3; ++value) store.set("key", value);
+    EXPECT_EQ(std::ranges::count_if(namesOf("log"), [](const auto& line) { return line.starts_with("cannot write"); }),
+              1);
     EXPECT_TRUE(logged("cannot write \"" + path.string()));
     EXPECT_EQ(store.getInt("key"), 3);
+
+    fs::remove(writablePath("store"));
+    fs::create_directory(writablePath("store"));
+    store.set("other", 4);
+    EXPECT_EQ(Store(path).getInt("key"), 3) << "what could not be saved is saved at the next change";
 }
 
 TEST_F(TheStore, LosesNothingWhenTheProcessIsKilledWhileWriting) {

@@ -72,6 +72,22 @@ TEST_F(Skeletons, PlayOnWhenActionsAreStoppedButNotWhilePaused) {
     EXPECT_NEAR(figure->findBone("arm")->pose.rotation, 45, 0.1);
 }
 
+TEST_F(Skeletons, AnimateHiddenAndOffScreenAndDrawTheirChildren) {
+    figure->setPosition({5e13, -5e13});
+    figure->setVisible(false);
+    figure->addAnimation(0, "Raise");
+    EXPECT_EQ(figure->current(0)->name, "Raise") << "an empty track starts at once";
+    EXPECT_EQ(figure->current(0)->duration, 1);
+    wait(0.5);
+    draw();
+    EXPECT_NEAR(figure->findBone("arm")->pose.rotation, 45, 0.1);
+
+    figure->setPosition({200, 200});
+    figure->setVisible(true);
+    addBlock(figure, kBlue, {0, 0}, 0, {10, 10});
+    EXPECT_EQ(pixelAt(200, 200), kBlue);
+}
+
 TEST_F(Skeletons, AnUnknownAnimationIsAMissingAsset) {
     mayBeMissing = {name + ".json: raise"};
     figure->setAnimation(0, "Idle");

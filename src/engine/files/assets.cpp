@@ -40,7 +40,7 @@ std::optional<std::string> readFile(const fs::path& path) {
     return bytes;
 }
 
-bool replaceFile(const fs::path& path, std::string_view bytes) {
+std::error_code writeWholeFile(const fs::path& path, std::string_view bytes) {
     const fs::path draft = path.string() + ".new";
     std::ofstream file(draft, std::ios::binary | std::ios::trunc);
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -52,10 +52,17 @@ bool replaceFile(const fs::path& path, std::string_view bytes) {
     } else {
         error.assign(errno != 0 ? errno : EIO, std::generic_category());
     }
-    if (!error) return true;
-    logLine("cannot write \"{}\": {}", path.string(), error.message());
-    fs::remove(draft, error);
-    return false;
+    if (error) {
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+    }
+    return error;
+}
+
+bool replaceFile(const fs::path& path, std::string_view bytes) {
+    const std::error_code error = writeWholeFile(path, bytes);
+    if (error) logLine("cannot write \"{}\": {}", path.string(), error.message());
+    return !error;
 }
 
 } // namespace kelmorath

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace kelmorath {
 
@@ -33,7 +34,10 @@ std::string writablePath(const std::string& name);
 
 std::optional<std::string> readFile(const std::filesystem::path& path);
 
-/// Replaces the file in one go: a reader finds the old bytes or the new, never a part. A failure is logged.
+/// Replaces the file in one go: a reader finds the old bytes or the new, never a part. Empty if it worked.
+std::error_code writeWholeFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// The same, with a log line if it fails.
 bool replaceFile(const std::filesystem::path& path, std::string_view bytes);
 
 } // namespace kelmorath

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
 namespace kelmorath {
 
 namespace fs = std::filesystem;
@@ -90,7 +92,13 @@ void Store::flush() {
     if (!unsaved_ || !mayOverwrite_) return;
     json saved = json::object();
     for (const auto& entry : values_) std::visit([&](const auto& value) { saved[entry.first] = value; }, entry.second);
-    unsaved_ = !replaceFile(file_, saved.dump(1, ' ', false, json::error_handler_t::replace));
+    const std::error_code error = writeWholeFile(file_, saved.dump(1, ' ', false, json::error_handler_t::replace));
+    unsaved_ = static_cast<bool>(error);
+    // Every change tries again, but a folder that stays shut is reported once.
+    if (error && !std::exchange(failing_, true)) {
+        logLine("cannot write \"{}\": {}; play goes on without saving", file_.string(), error.message());
+    }
+    if (!error) failing_ = false;
 }
 
 } // namespace kelmorath

@@ -28,6 +28,7 @@ private:
     std::map<std::string, StoreValue> values_;
     bool unsaved_ = false;
     bool mayOverwrite_ = true;
+    bool failing_ = false;
 };
 
 Store& store();
