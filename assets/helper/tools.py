@@ -19,7 +19,7 @@ TOOLS = [*map(icon, ("paintbrush", "scissors", "straight-ruler", "flashlight", "
          hand_saw().rotate(-30), icon("wrench"), trowel().rotate(-25), watering_can(),
          *map(icon, ("pencil", "magnifying-glass-tilted-left", "key"))]
 for number, tool in enumerate(TOOLS, 1):
-    picture(f"tool_normal_{number}.png", rect(160, 160, CREAM, 26, ORANGE, 5).add(tool.fit(126)))
+    picture(f"tool_normal_{number}.png", rect(140, 140, CREAM, 24, ORANGE, 5).add(tool.fit(118)))
 
 particles("level_complete3.plist", "particle-confetti.png", duration=1, rate=30, life=3, x=(-600, 600), angle=270,
           speed=(250, 400), spin=(-200, 200), colors=RAINBOW)

@@ -60,6 +60,12 @@ TEST_F(Repairs, ThePickerShowsNineToolsAndTakesOnlyTheRightOne) {
             if (isOnShow("tool_normal_" + std::to_string(number) + ".png")) shown.push_back(number);
         }
         EXPECT_THAT(shown, ElementsAre(2, 3, 5, 6, 8, 11, 13, 14, 15));
+        // All of the close button closes: no corner of it is a thumb's.
+        const Rect closeBox = sprites("tool_Close Button.png").back()->screenBox();
+        for (const int number : shown) {
+            const Sprite* thumb = sprites("tool_normal_" + std::to_string(number) + ".png").back();
+            EXPECT_FALSE(thumb->screenBox().intersects(closeBox)) << number;
+        }
         const Vec2 right = sprites("tool_normal_11.png").back()->parent()->position();
         rightPlaces.insert({right.x, right.y});
         EXPECT_EQ(findAll<HintAnimation>().rbegin()[1]->hand->position(), right + Vec2(20, 0));
