@@ -6,6 +6,7 @@
 #include "toolkit/helpers.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kelmorath {
 namespace {
@@ -96,11 +97,20 @@ Node* ExitPopup::frozenTree() const {
 }
 
 void ExitPopup::PauseAllActivity() {
-    pauseRecursive(frozenTree(), true);
+    const auto freeze = [this](const auto& self, Node* node) -> void {
+        if (!node->isPaused()) {
+            node->pause();
+            frozen_.push_back(shared(node));
+        }
+        for (Node* child : node->children()) self(self, child);
+    };
+    freeze(freeze, frozenTree());
 }
 
 void ExitPopup::ResumeAllActivity() {
-    pauseRecursive(frozenTree(), false);
+    for (const std::weak_ptr<Node>& node : std::exchange(frozen_, {})) {
+        if (const auto alive = node.lock()) alive->resume();
+    }
 }
 
 void ExitPopup::PauseMethod() {

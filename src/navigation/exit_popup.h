@@ -2,6 +2,9 @@
 
 #include "navigation/more_app_button.h"
 
+#include <memory>
+#include <vector>
+
 namespace kelmorath {
 
 /// "Are You Sure You Want To Exit?", over a frozen scene. Yes leaves for the phase list that `LevelScreenIndex` names,
@@ -31,6 +34,9 @@ private:
     void confirmExit();
     void cancelExit();
     Node* frozenTree() const;
+
+    /// What it paused, and so all that it resumes: a node that the scene had paused itself stays paused.
+    std::vector<std::weak_ptr<Node>> frozen_;
 
     Sprite* dimmer = nullptr;
     Layer* boxLayer = nullptr;

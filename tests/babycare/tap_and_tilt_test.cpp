@@ -84,6 +84,24 @@ TEST_F(BabyCareWalking, OnlyTheArmedSideAnswersAndAMistimedTapHoldsItsSign) {
     EXPECT_EQ(steps(), 2);
 }
 
+TEST_F(BabyCareWalking, AHeldSignIsStillHeldAfterTheExitPopupsNo) {
+    takeStep(*this, kRightFoot);
+    wait(2.2);
+    tap(kLeftFoot);
+    ASSERT_EQ(mistakes(), 1);
+    const Sprite& sign = sprite("#3_ph_20_leg_object.png");
+    const float heldAt = sign.y();
+
+    openExitPopup();
+    answerExitPopup("No");
+    wait(0.3);
+    EXPECT_EQ(sign.y(), heldAt);
+    wait(0.6);
+    EXPECT_LT(sign.y(), heldAt) << "the hold is over";
+    takeStep(*this, kLeftFoot);
+    EXPECT_EQ(steps(), 2);
+}
+
 TEST_F(BabyCareWalking, ACrossHardOnAnotherStaysItsTwoSeconds) {
     takeStep(*this, kRightFoot);
     for (const Seconds pause : {2.0, 1.4}) {

@@ -76,6 +76,8 @@ TEST_F(Overlays, NoLetsTheSceneGoOnWhereItStopped) {
     enterWith<SettingPanel>();
     bool fired = false;
     activity->add<Node>()->after(0.6, [&] { fired = true; });
+    Node* held = activity->add<Node>();
+    held->pause();
     speak(kLine);
     openExitPopup();
     const int tapsBefore = activity->taps;
@@ -86,6 +88,7 @@ TEST_F(Overlays, NoLetsTheSceneGoOnWhereItStopped) {
     EXPECT_FALSE(fired);
     wait(0.1);
     EXPECT_TRUE(fired);
+    EXPECT_TRUE(held->isPaused()) << "what the scene held, it still holds";
     EXPECT_EQ(activity->taps, tapsBefore);
     EXPECT_THAT(audio().activeEffects(), ElementsAre(kLine));
     EXPECT_THAT(namesOf("request"), testing::IsSupersetOf({"showRectAd", "hideRectAd", "adshow"}));
