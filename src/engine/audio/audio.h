@@ -69,7 +69,6 @@ private:
     std::vector<std::shared_ptr<Clip>> tunes_;
     std::unique_ptr<Voice> music_;
     std::vector<std::pair<EffectId, std::unique_ptr<Voice>>> effects_;
-    EffectId lastId_ = 0;
     float effectsVolume_ = 1;
     float musicVolume_ = 1;
     std::vector<float> mix_;
