@@ -48,5 +48,17 @@ TEST(Launch, ALineOfTheLastSurfaceStopsNothingOnTheNext) {
     EXPECT_THAT(audio().activeEffects(), testing::Contains("ph11_kid bawling.mp3"));
 }
 
+TEST(Launch, ANewSurfaceKeepsTheSoundSwitchesAsTheyStand) {
+    {
+        const Driver first({});
+        isPlayBackground = false;
+        isPlayVocal = false;
+        applySoundSwitches();
+    }
+    const Driver second({});
+    EXPECT_EQ(std::pair(audio().musicVolume(), audio().effectsVolume()), std::pair(0.F, 0.F));
+    isPlayBackground = isPlayVocal = true;
+}
+
 } // namespace
 } // namespace kelmorath
