@@ -11,7 +11,7 @@
 
 namespace kelmorath {
 
-/// Names one playing of an effect. Never 0 and never reused.
+/// Names one playing of an effect. Never 0 and never reused in the process.
 using EffectId = std::uint32_t;
 
 /// Music and effects. The empty name is silence, and a scene change stops nothing.
