@@ -70,6 +70,9 @@ void GameApp::launch() {
     I5_Width = I5_Height = 120;
     BtnScaleY = 0.8F;
 
+    // A new surface brings a new sound engine, which must not forget what the child switched off.
+    applySoundSwitches();
+
     director().setDesignSize(pixels.x > pixels.y ? kLandscape : kPortrait);
     director().onSceneChange = prepareSceneChange;
     useSceneTable(allScenes());

@@ -1,5 +1,7 @@
 #include "support/game_test.h"
 #include "toolkit/layout.h"
+#include "toolkit/sounds.h"
+#include "toolkit/vocal_player.h"
 
 namespace kelmorath {
 namespace {
@@ -26,6 +28,36 @@ TEST(Launch, ClassifiesTheWindowButAlwaysTakesTheWideLayout) {
         EXPECT_EQ(std::tuple(isIphone5, I5_Width, designFactors()), std::tuple(true, 120, Vec2(1, 1)));
         EXPECT_EQ(game.sceneName(), "SplashScreen");
     }
+}
+
+TEST(Launch, ALineOfTheLastSurfaceStopsNothingOnTheNext) {
+    EffectId lastLine = 0;
+    {
+        const Driver first({});
+        speak("Hey come back.mp3");
+        lastLine = TagVocal;
+    }
+    // A new surface starts a new engine, while the id of the last line lives on.
+    const Driver second({});
+    EffectId crying = 0;
+    while (crying < lastLine) {
+        audio().stopEffect(crying);
+        crying = audio().playEffect("ph11_kid bawling.mp3", Loop::Yes);
+    }
+    speak("Hey where are you.mp3");
+    EXPECT_THAT(audio().activeEffects(), testing::Contains("ph11_kid bawling.mp3"));
+}
+
+TEST(Launch, ANewSurfaceKeepsTheSoundSwitchesAsTheyStand) {
+    {
+        const Driver first({});
+        isPlayBackground = false;
+        isPlayVocal = false;
+        applySoundSwitches();
+    }
+    const Driver second({});
+    EXPECT_EQ(std::pair(audio().musicVolume(), audio().effectsVolume()), std::pair(0.F, 0.F));
+    isPlayBackground = isPlayVocal = true;
 }
 
 } // namespace

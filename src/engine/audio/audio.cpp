@@ -19,6 +19,10 @@ namespace {
 constexpr int kFramesInAStep = Audio::kMixRate / 60;
 constexpr std::size_t kClipsKept = 32;
 
+/// Of the process, not of one engine: a new surface starts a new engine, while the game's globals keep the ids of the
+/// last one's lines.
+EffectId lastEffectId = 0;
+
 } // namespace
 
 class Audio::Device {
@@ -169,7 +173,7 @@ std::unique_ptr<Audio::Voice> Audio::start(const std::string& name, Loop loop, f
 }
 
 EffectId Audio::playEffect(const std::string& name, Loop loop) {
-    const EffectId id = ++lastId_;
+    const EffectId id = ++lastEffectId;
     if (name.empty()) return id;
     host().notice({.kind = Notice::Kind::Effect, .name = name, .loop = loop == Loop::Yes});
     if (auto voice = start(name, loop, effectsVolume_)) effects_.emplace_back(id, std::move(voice));
@@ -181,7 +185,7 @@ void Audio::stopEffect(EffectId id) {
 }
 
 void Audio::stopAllEffects() {
-    stopEffects(1, lastId_);
+    stopEffects(1, lastEffectId);
 }
 
 void Audio::stopEffects(EffectId first, EffectId last) {

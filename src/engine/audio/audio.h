@@ -11,7 +11,7 @@
 
 namespace kelmorath {
 
-/// Names one playing of an effect. Never 0 and never reused.
+/// Names one playing of an effect. Never 0 and never reused in the process.
 using EffectId = std::uint32_t;
 
 /// Music and effects. The empty name is silence, and a scene change stops nothing.
@@ -69,7 +69,6 @@ private:
     std::vector<std::shared_ptr<Clip>> tunes_;
     std::unique_ptr<Voice> music_;
     std::vector<std::pair<EffectId, std::unique_ptr<Voice>>> effects_;
-    EffectId lastId_ = 0;
     float effectsVolume_ = 1;
     float musicVolume_ = 1;
     std::vector<float> mix_;
