@@ -46,12 +46,6 @@ void BabyPhase::addShadows(Skeleton* character, float y, int count) {
     for (int i = 0; i < count; ++i) createSprite(character, kShadowPicture, {0, y}, -1);
 }
 
-Sprite* BabyPhase::addHidden(const char* picture, Vec2 position, int z) {
-    Sprite* sprite = createSprite(this, picture, position, z);
-    sprite->setVisible(false);
-    return sprite;
-}
-
 void BabyPhase::startClock(float timerValue) {
     overlay->setTimerValue(timerValue);
     overlay->startTimer();

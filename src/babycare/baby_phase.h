@@ -55,7 +55,6 @@ protected:
     void addLivingRoom();
     Skeleton* addCharacter(const char* name, Vec2 position, float scale, const char* idle);
     static void addShadows(Skeleton* character, float y, int count = 2);
-    Sprite* addHidden(const char* picture, Vec2 position, int z = 0);
 
     /// See `CommonControl::setTimerValue`.
     void startClock(float timerValue);

@@ -83,8 +83,7 @@ void CommonControl::addClosesButton() {
     mistakeCount = 0;
     for (int i = 0; i < kCrosses; ++i) {
         Sprite* unlit = createSprite(this, "close_button.png", {kCrossXs[i] + static_cast<float>(I5_Width), 718});
-        crosses[i] = {unlit, createSprite(unlit, "close_on.png", unlit->size() / 2.F)};
-        crosses[i].lit->setVisible(false);
+        crosses[i] = {unlit, createHidden(unlit, "close_on.png", unlit->size() / 2.F)};
     }
 }
 

@@ -20,8 +20,7 @@ void CommonControl::createPopup() {
     backdrop->setVisible(false);
     celebration = add<ParticleSetup>(90000);
 
-    popup = createSprite(this, "level_popup.png", windowCenter(), 10);
-    popup->setVisible(false);
+    popup = createHidden(this, "level_popup.png", windowCenter(), 10);
     addPopupLabel(getFormatedString("Level%d", WhichBabyBornActivity), 350);
     statusLabel = addPopupLabel("Completed", 275);
 
