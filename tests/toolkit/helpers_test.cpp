@@ -57,6 +57,28 @@ TEST_F(Helpers, SlotsAndAnimationsAreFoundByName) {
     EXPECT_THAT(picked, testing::UnorderedElementsAre("Tap_1", "TAP2"));
 }
 
+TEST_F(Helpers, ShuffledIdlesWaitForTheQueueAndReachTheTwinInStep) {
+    Skeleton* figure = createSkeletonAnimation(stage, skeleton("arm"), 1, {}, 0);
+    Skeleton* twin = createSkeletonAnimation(stage, skeleton("arm"), 1, {}, 0);
+    constexpr const char* kFirsts[] = {"Raise"};
+    const auto playing = [](const Skeleton* one) { return std::string(one->current(1)->name); };
+
+    shuffleIdle(figure, kFirsts, {"Tap_1", "TAP2"}, twin);
+    shuffleIdle(figure, kFirsts, {"Tap_1", "TAP2"}, twin);
+    wait(1.5);
+    EXPECT_EQ(playing(figure), "Tap_1");
+    EXPECT_EQ(playing(twin), "Tap_1");
+    wait(1);
+    EXPECT_EQ(playing(figure), "TAP2");
+    EXPECT_FALSE(figure->current(1)->hasNext);
+
+    shuffleIdle(figure, kFirsts, {"Idle"});
+    wait(1);
+    EXPECT_EQ(playing(figure), "Raise");
+    EXPECT_TRUE(figure->current(1)->hasNext);
+    EXPECT_EQ(twin->current(1), std::nullopt);
+}
+
 TEST_F(Helpers, ABoneSpriteFollowsItsBoneAndIgnoresAnUnknownOne) {
     Skeleton* figure = createSkeletonAnimation(stage, skeleton("arm"), 1, {200, 200}, 0);
     BoneSprite* follower = BoneSprite::create("Level.png", figure);
