@@ -189,10 +189,14 @@ void CommonControl::onTouchesEnded(const Touch& /*touch*/) {
     sparkle->stop();
 }
 
-void CommonControl::pressHome() {
-    TapEffect(homeButton);
+void CommonControl::press(Node* button) {
+    TapEffect(button);
     TapSound();
     input().setEnabled(false);
+}
+
+void CommonControl::pressHome() {
+    press(homeButton);
     after(0.4, [this] {
         input().setEnabled(true);
         // The result may have come meanwhile, and the exit popup's No would wake the finished phase.
@@ -206,9 +210,7 @@ void CommonControl::stepPhase(Sprite* button, int step) {
         layer->unscheduleAll();
         layer->stopActions();
     }
-    TapEffect(button);
-    TapSound();
-    input().setEnabled(false);
+    press(button);
     WhichBabyBornActivity += step;
     after(0.4, [this] { NextPrevAction(); });
 }
