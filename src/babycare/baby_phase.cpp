@@ -4,10 +4,6 @@
 
 namespace kelmorath::babycare {
 
-void playOneOf(std::span<const char* const> clips) {
-    if (!clips.empty()) audio().playEffect(randomOf(clips));
-}
-
 void Routine::play(Skeleton* character) const {
     character->clearTrack(kTrack);
     queue(character);

@@ -22,9 +22,6 @@ inline constexpr const char* kPraise[] = {
 };
 inline constexpr auto kShortPraise = std::span(kPraise).first<3>();
 
-/// Plays one of the clips, if there are any.
-void playOneOf(std::span<const char* const> clips);
-
 /// Animations that a character goes through, one after the other.
 struct Routine {
     std::vector<const char*> once;

@@ -248,7 +248,7 @@ void GlowHockey::Goal_Animation(Side side) {
 
 void GlowHockey::gameReset() {
     resultPicture->setOpacity(0);
-    audio().playEffect(randomOf(kCheers));
+    playOneOf(kCheers);
     lineUp();
     scheduleUpdate();
     EnableTouch();
