@@ -180,8 +180,7 @@ bool GlowHockey::onTouchesBegan(const Touch& touch) {
     if (!playerJoint && playerBody->GetFixtureList()->TestPoint(toMetres(touchPoint))) {
         TapButtonSound();
         playerTouchId = touch.id;
-        handHint->stopActions();
-        handHint->setPosition(kParked);
+        park(handHint);
         grabMallet();
     }
     return true;
