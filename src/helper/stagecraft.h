@@ -17,8 +17,7 @@ inline Sprite* createScaled(Node* parent, const std::string& file, Vec2 position
 
 /// Plays one animation now, and loops another after it.
 inline void playThenLoop(Skeleton* skeleton, std::string_view once, std::string_view looped) {
-    skeleton->setAnimation(kTrack, once);
-    skeleton->addAnimation(kTrack, looped, Loop::Yes);
+    kelmorath::playThenLoop(skeleton, kTrack, once, 1, looped);
 }
 
 } // namespace kelmorath::helper

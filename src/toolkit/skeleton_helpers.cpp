@@ -55,6 +55,12 @@ std::string GetRandomTapAnimation(Skeleton* skeleton) {
     return taps[skeleton->userValue];
 }
 
+void playThenLoop(Skeleton* skeleton, int track, std::string_view once, int times, std::string_view looped) {
+    skeleton->setAnimation(track, once);
+    for (int queued = 1; queued < times; ++queued) skeleton->addAnimation(track, once);
+    if (!looped.empty()) skeleton->addAnimation(track, looped, Loop::Yes);
+}
+
 void shuffleIdle(Skeleton* skeleton, std::span<const char* const> names, std::initializer_list<const char*> then,
                  Skeleton* twin) {
     if (const auto playing = skeleton->current(1); playing && playing->hasNext) return;

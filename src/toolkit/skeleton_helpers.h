@@ -21,6 +21,9 @@ bool CompareRunningAnimation(const Skeleton* skeleton, std::string_view name);
 /// One of the animations with "tap" in their name, in any case, or "NOTFOUND". The skeleton keeps its number.
 std::string GetRandomTapAnimation(Skeleton* skeleton);
 
+/// Drops what the track was doing and plays `once`, `times` over; then loops `looped`, unless that is empty.
+void playThenLoop(Skeleton* skeleton, int track, std::string_view once, int times, std::string_view looped);
+
 /// For every frame: once track 1 has nothing more queued, queues one of `names` and then each of `then`. A `twin` is
 /// given the same.
 void shuffleIdle(Skeleton* skeleton, std::span<const char* const> names, std::initializer_list<const char*> then,
