@@ -4,10 +4,6 @@
 
 namespace kelmorath::babycare {
 
-void playOneOf(std::span<const char* const> clips) {
-    if (!clips.empty()) audio().playEffect(randomOf(clips));
-}
-
 void Routine::play(Skeleton* character) const {
     character->clearTrack(kTrack);
     queue(character);
@@ -44,12 +40,6 @@ Skeleton* BabyPhase::addCharacter(const char* name, Vec2 position, float scale, 
 
 void BabyPhase::addShadows(Skeleton* character, float y, int count) {
     for (int i = 0; i < count; ++i) createSprite(character, kShadowPicture, {0, y}, -1);
-}
-
-Sprite* BabyPhase::addHidden(const char* picture, Vec2 position, int z) {
-    Sprite* sprite = createSprite(this, picture, position, z);
-    sprite->setVisible(false);
-    return sprite;
 }
 
 void BabyPhase::startClock(float timerValue) {

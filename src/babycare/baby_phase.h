@@ -22,9 +22,6 @@ inline constexpr const char* kPraise[] = {
 };
 inline constexpr auto kShortPraise = std::span(kPraise).first<3>();
 
-/// Plays one of the clips, if there are any.
-void playOneOf(std::span<const char* const> clips);
-
 /// Animations that a character goes through, one after the other.
 struct Routine {
     std::vector<const char*> once;
@@ -55,7 +52,6 @@ protected:
     void addLivingRoom();
     Skeleton* addCharacter(const char* name, Vec2 position, float scale, const char* idle);
     static void addShadows(Skeleton* character, float y, int count = 2);
-    Sprite* addHidden(const char* picture, Vec2 position, int z = 0);
 
     /// See `CommonControl::setTimerValue`.
     void startClock(float timerValue);

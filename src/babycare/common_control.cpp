@@ -83,8 +83,7 @@ void CommonControl::addClosesButton() {
     mistakeCount = 0;
     for (int i = 0; i < kCrosses; ++i) {
         Sprite* unlit = createSprite(this, "close_button.png", {kCrossXs[i] + static_cast<float>(I5_Width), 718});
-        crosses[i] = {unlit, createSprite(unlit, "close_on.png", unlit->size() / 2.F)};
-        crosses[i].lit->setVisible(false);
+        crosses[i] = {unlit, createHidden(unlit, "close_on.png", unlit->size() / 2.F)};
     }
 }
 
@@ -190,10 +189,14 @@ void CommonControl::onTouchesEnded(const Touch& /*touch*/) {
     sparkle->stop();
 }
 
-void CommonControl::pressHome() {
-    TapEffect(homeButton);
+void CommonControl::press(Node* button) {
+    TapEffect(button);
     TapSound();
     input().setEnabled(false);
+}
+
+void CommonControl::pressHome() {
+    press(homeButton);
     after(0.4, [this] {
         input().setEnabled(true);
         // The result may have come meanwhile, and the exit popup's No would wake the finished phase.
@@ -207,9 +210,7 @@ void CommonControl::stepPhase(Sprite* button, int step) {
         layer->unscheduleAll();
         layer->stopActions();
     }
-    TapEffect(button);
-    TapSound();
-    input().setEnabled(false);
+    press(button);
     WhichBabyBornActivity += step;
     after(0.4, [this] { NextPrevAction(); });
 }

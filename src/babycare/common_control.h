@@ -79,6 +79,8 @@ private:
     void onTouchesMoved(const Touch& touch) override;
     void onTouchesEnded(const Touch& touch) override;
     bool isPressed(const Sprite* button) const;
+    /// A button swells and clicks, and all input stops: until the next screen, unless the caller turns it on again.
+    static void press(Node* button);
     void pressHome();
     void stepPhase(Sprite* button, int step);
     void NextPrevAction();

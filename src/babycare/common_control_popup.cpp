@@ -20,8 +20,7 @@ void CommonControl::createPopup() {
     backdrop->setVisible(false);
     celebration = add<ParticleSetup>(90000);
 
-    popup = createSprite(this, "level_popup.png", windowCenter(), 10);
-    popup->setVisible(false);
+    popup = createHidden(this, "level_popup.png", windowCenter(), 10);
     addPopupLabel(getFormatedString("Level%d", WhichBabyBornActivity), 350);
     statusLabel = addPopupLabel("Completed", 275);
 
@@ -83,10 +82,8 @@ void CommonControl::openPopup(const char* status, const char* clip) {
 }
 
 void CommonControl::MenuAction(MenuItem& item) {
-    TapSound();
-    TapEffect(&item);
-    // On again when the next scene's fade ends, or in the next overlay's `init`.
-    input().setEnabled(false);
+    // Input is on again when the next scene's fade ends, or in the next overlay's `init`.
+    press(&item);
 
     if (item.tag() == kReplayItem) {
         after(0.5, [this] { changeScene(); });

@@ -40,8 +40,8 @@ void DragPhase::init() {
 void DragPhase::addArrow() {
     const Stroke& first = script_.moves.front().stroke;
     const bool glows = first.arrow.glow.picture != nullptr;
-    arrow = addHidden(first.arrow.body.picture, {});
-    arrowCopy = addHidden(first.arrow.body.picture, {}, glows ? kBehindBackground : 0);
+    arrow = createHidden(this, first.arrow.body.picture, {});
+    arrowCopy = createHidden(this, first.arrow.body.picture, {}, glows ? kBehindBackground : 0);
     arrowCopy->setColor(kYellow);
     if (!glows) arrowCopy->setOpacity(kFaint);
 
@@ -59,10 +59,10 @@ void DragPhase::addMarks() {
     fingerProxy->setColor(kYellow);
     fingerProxy->setOpacity(script_.proxy.opacity);
 
-    startStar = addHidden(kStarPicture, script_.star);
-    okMark = addHidden(kTickPicture, script_.mark);
+    startStar = createHidden(this, kStarPicture, script_.star);
+    okMark = createHidden(this, kTickPicture, script_.mark);
     JellyEffects::Indication_Circle(okMark, 0.2, 0);
-    wrongMark = addHidden(script_.wrongMark, {}, 2);
+    wrongMark = createHidden(this, script_.wrongMark, {}, 2);
 }
 
 // ---- Showing what to do

@@ -59,13 +59,13 @@ void Phase21::addButton() {
     button = createSprite(this, "View_8_round-up.png", kButtonPlace);
     pulseButton();
     firstLamp = createSprite(this, kLampOff, kButtonPlace);
-    secondLamp = addHidden(kLampOff, kButtonPlace + kLampSpread);
+    secondLamp = createHidden(this, kLampOff, kButtonPlace + kLampSpread);
     for (int line = 1; line <= kLines; ++line) {
-        lines.push_back(addHidden(getFormatedString("View_8_line-%d.png", line).c_str(), kButtonPlace));
+        lines.push_back(createHidden(this, getFormatedString("View_8_line-%d.png", line), kButtonPlace));
     }
-    endMarker = addHidden(kTickPicture, kButtonPlace);
+    endMarker = createHidden(this, kTickPicture, kButtonPlace);
     JellyEffects::Indication_Circle(endMarker, 0.2, 0);
-    mistakeCross = addHidden(kCrossPicture, kParked, 2);
+    mistakeCross = createHidden(this, kCrossPicture, kParked, 2);
 }
 
 void Phase21::FirstSound() {

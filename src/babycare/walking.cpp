@@ -20,9 +20,7 @@ const Routine kLeftFootForward{{"walk_left_idel_with_eye_blink"}, "walk_left_ide
 constexpr const char* kCheers[] = {"That's my boy.mp3", "Aha!! Having fun.mp3", "You're loving it.mp3"};
 
 Sprite* addMark(Sprite* sign, const char* picture) {
-    Sprite* mark = createSprite(sign, picture, sign->size() / 2.F);
-    mark->setVisible(false);
-    return mark;
+    return createHidden(sign, picture, sign->size() / 2.F);
 }
 
 void flash(Sprite* mark) {

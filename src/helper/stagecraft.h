@@ -8,12 +8,6 @@ namespace kelmorath::helper {
 /// The chapter's skeletons all play on this track.
 inline constexpr int kTrack = 1;
 
-inline Sprite* createHidden(Node* parent, const std::string& file, Vec2 position, int z = 0) {
-    Sprite* sprite = createSprite(parent, file, position, z);
-    sprite->setVisible(false);
-    return sprite;
-}
-
 /// Scale 0 is for what is to grow later.
 inline Sprite* createScaled(Node* parent, const std::string& file, Vec2 position, float scale, int z = 0) {
     Sprite* sprite = createSprite(parent, file, position, z);
@@ -23,8 +17,7 @@ inline Sprite* createScaled(Node* parent, const std::string& file, Vec2 position
 
 /// Plays one animation now, and loops another after it.
 inline void playThenLoop(Skeleton* skeleton, std::string_view once, std::string_view looped) {
-    skeleton->setAnimation(kTrack, once);
-    skeleton->addAnimation(kTrack, looped, Loop::Yes);
+    kelmorath::playThenLoop(skeleton, kTrack, once, 1, looped);
 }
 
 } // namespace kelmorath::helper

@@ -1,6 +1,7 @@
 #include "story/figure.h"
 
 #include "toolkit/factories.h"
+#include "toolkit/skeleton_helpers.h"
 
 namespace kelmorath::story {
 
@@ -12,9 +13,7 @@ Skeleton* addFigure(Node* layer, const Figure& figure, int z) {
 }
 
 void perform(Skeleton* character, const Gesture& gesture, const char* rest) {
-    character->setAnimation(kTrack, gesture.animation);
-    for (int queued = 1; queued < gesture.times; ++queued) character->addAnimation(kTrack, gesture.animation);
-    if (rest) character->addAnimation(kTrack, rest, Loop::Yes);
+    playThenLoop(character, kTrack, gesture.animation, gesture.times, rest ? rest : "");
 }
 
 } // namespace kelmorath::story

@@ -53,6 +53,12 @@ Sprite* createSprite(Node* parent, const std::string& file, float x, float y, in
     return createSprite(parent, file, {x, y}, z);
 }
 
+Sprite* createHidden(Node* parent, const std::string& file, Vec2 position, int z) {
+    Sprite* sprite = createSprite(parent, file, position, z);
+    sprite->setVisible(false);
+    return sprite;
+}
+
 Sprite* createBackground(Node* parent, const std::string& file, const std::string& wideFile) {
     const bool wide = isIphone5 && !wideFile.empty();
     auto* background = parent->add<Sprite>(0, wide ? wideFile : file);

@@ -13,6 +13,8 @@ namespace kelmorath {
 Sprite* createSprite(Node* parent, const std::string& file, Vec2 position, int z = 0);
 Sprite* createSprite(Node* parent, const std::string& file, float x, float y, int z = 0);
 Sprite* createSprite(Node* parent, std::shared_ptr<Texture> texture, Vec2 position, int z = 0);
+/// As `createSprite`, but hidden until the scene shows it.
+Sprite* createHidden(Node* parent, const std::string& file, Vec2 position, int z = 0);
 /// At the window's centre: the wide picture if there is one, otherwise the plain one.
 Sprite* createBackground(Node* parent, const std::string& file, const std::string& wideFile = {});
 

@@ -17,6 +17,12 @@ inline Vec2 My_ScreenSize{};
 /// Where a node waits that must stay alive but out of sight.
 inline constexpr Vec2 kParked{100000, 100000};
 
+/// Stops what the node is doing and sends it there.
+inline void park(Node* node) {
+    node->stopActions();
+    node->setPosition(kParked);
+}
+
 inline bool isLandscape() {
     return windowSize().x > windowSize().y;
 }

@@ -55,12 +55,25 @@ std::string GetRandomTapAnimation(Skeleton* skeleton) {
     return taps[skeleton->userValue];
 }
 
-void shuffleIdle(Skeleton* skeleton, std::span<const char* const> names, Skeleton* twin) {
+void playThenLoop(Skeleton* skeleton, int track, std::string_view once, int times, std::string_view looped) {
+    skeleton->setAnimation(track, once);
+    for (int queued = 1; queued < times; ++queued) skeleton->addAnimation(track, once);
+    if (!looped.empty()) skeleton->addAnimation(track, looped, Loop::Yes);
+}
+
+void shuffleIdle(Skeleton* skeleton, std::span<const char* const> names, std::initializer_list<const char*> then,
+                 Skeleton* twin) {
     if (const auto playing = skeleton->current(1); playing && playing->hasNext) return;
-    for (const char* name : {randomOf(names), "Idle", "Idle_EB"}) {
-        skeleton->addAnimation(1, name);
-        if (twin) twin->addAnimation(1, name);
+    const char* first = randomOf(names);
+    for (Skeleton* player : {skeleton, twin}) {
+        if (!player) continue;
+        player->addAnimation(1, first);
+        for (const char* name : then) player->addAnimation(1, name);
     }
+}
+
+void shuffleIdle(Skeleton* skeleton, std::span<const char* const> names, Skeleton* twin) {
+    shuffleIdle(skeleton, names, {"Idle", "Idle_EB"}, twin);
 }
 
 void PrintAllAnimation(const Skeleton* skeleton) {

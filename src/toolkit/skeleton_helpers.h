@@ -2,6 +2,9 @@
 
 #include "engine/skeleton/skeleton.h"
 
+#include <initializer_list>
+#include <span>
+
 namespace kelmorath {
 
 /// An unknown slot changes nothing.
@@ -18,8 +21,14 @@ bool CompareRunningAnimation(const Skeleton* skeleton, std::string_view name);
 /// One of the animations with "tap" in their name, in any case, or "NOTFOUND". The skeleton keeps its number.
 std::string GetRandomTapAnimation(Skeleton* skeleton);
 
-/// For every frame: once track 1 has nothing more queued, queues one of `names` and two plain idles. A `twin` is given
-/// the same.
+/// Drops what the track was doing and plays `once`, `times` over; then loops `looped`, unless that is empty.
+void playThenLoop(Skeleton* skeleton, int track, std::string_view once, int times, std::string_view looped);
+
+/// For every frame: once track 1 has nothing more queued, queues one of `names` and then each of `then`. A `twin` is
+/// given the same.
+void shuffleIdle(Skeleton* skeleton, std::span<const char* const> names, std::initializer_list<const char*> then,
+                 Skeleton* twin = nullptr);
+/// Follows the one of `names` with two plain idles.
 void shuffleIdle(Skeleton* skeleton, std::span<const char* const> names, Skeleton* twin = nullptr);
 
 void PrintAllAnimation(const Skeleton* skeleton);

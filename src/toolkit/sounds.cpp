@@ -11,6 +11,10 @@ void playInPlaceOf(EffectId& slot, const std::string& clip, Loop loop) {
     slot = audio().playEffect(clip, loop);
 }
 
+void playOneOf(std::span<const char* const> clips) {
+    if (!clips.empty()) audio().playEffect(randomOf(clips));
+}
+
 void applySoundSwitches() {
     audio().setMusicVolume(isPlayBackground ? 1 : 0);
     audio().setEffectsVolume(isPlayVocal ? 1 : 0);

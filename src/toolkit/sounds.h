@@ -2,6 +2,8 @@
 
 #include "engine/audio/audio.h"
 
+#include <span>
+
 namespace kelmorath {
 
 // The main screen's two switches. They are not stored.
@@ -15,6 +17,9 @@ inline EffectId TagSFX = 0;
 
 /// Stops the effect that `slot` holds, plays the clip and keeps its id there.
 void playInPlaceOf(EffectId& slot, const std::string& clip, Loop loop = Loop::No);
+
+/// Plays one of the clips, if there are any.
+void playOneOf(std::span<const char* const> clips);
 
 /// Gives music and effects full volume or none, as the two switches stand.
 void applySoundSwitches();

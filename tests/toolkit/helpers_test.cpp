@@ -57,6 +57,42 @@ TEST_F(Helpers, SlotsAndAnimationsAreFoundByName) {
     EXPECT_THAT(picked, testing::UnorderedElementsAre("Tap_1", "TAP2"));
 }
 
+TEST_F(Helpers, AnAnimationPlaysItsTimesAndThenLoopsTheOtherOrLeavesTheTrack) {
+    Skeleton* figure = createSkeletonAnimation(stage, skeleton("arm"), 1, {}, 0);
+    Skeleton* alone = createSkeletonAnimation(stage, skeleton("arm"), 1, {}, 0);
+    figure->setAnimation(1, "TAP2", Loop::Yes);
+    playThenLoop(figure, 1, "Raise", 2, "Tap_1");
+    playThenLoop(alone, 1, "Raise", 1, "");
+    wait(1.5);
+    EXPECT_EQ(figure->current(1)->name, "Raise");
+    EXPECT_EQ(alone->current(1), std::nullopt);
+    wait(3);
+    EXPECT_EQ(figure->current(1)->name, "Tap_1");
+    EXPECT_FALSE(figure->current(1)->hasNext);
+}
+
+TEST_F(Helpers, ShuffledIdlesWaitForTheQueueAndReachTheTwinInStep) {
+    Skeleton* figure = createSkeletonAnimation(stage, skeleton("arm"), 1, {}, 0);
+    Skeleton* twin = createSkeletonAnimation(stage, skeleton("arm"), 1, {}, 0);
+    constexpr const char* kFirsts[] = {"Raise"};
+    const auto playing = [](const Skeleton* one) { return std::string(one->current(1)->name); };
+
+    shuffleIdle(figure, kFirsts, {"Tap_1", "TAP2"}, twin);
+    shuffleIdle(figure, kFirsts, {"Tap_1", "TAP2"}, twin);
+    wait(1.5);
+    EXPECT_EQ(playing(figure), "Tap_1");
+    EXPECT_EQ(playing(twin), "Tap_1");
+    wait(1);
+    EXPECT_EQ(playing(figure), "TAP2");
+    EXPECT_FALSE(figure->current(1)->hasNext);
+
+    shuffleIdle(figure, kFirsts, {"Idle"});
+    wait(1);
+    EXPECT_EQ(playing(figure), "Raise");
+    EXPECT_TRUE(figure->current(1)->hasNext);
+    EXPECT_EQ(twin->current(1), std::nullopt);
+}
+
 TEST_F(Helpers, ABoneSpriteFollowsItsBoneAndIgnoresAnUnknownOne) {
     Skeleton* figure = createSkeletonAnimation(stage, skeleton("arm"), 1, {200, 200}, 0);
     BoneSprite* follower = BoneSprite::create("Level.png", figure);

@@ -56,6 +56,16 @@ TEST_F(Voice, EveryLineAndSoundOfTheToolkitComesUp) {
     EXPECT_EQ(std::set(heard.begin(), heard.end()).size(), 5 + 6 + 4 + 6);
 }
 
+TEST_F(Voice, OneOfNoClipsIsSilenceAndOneOfSeveralReachesEach) {
+    playOneOf({});
+    EXPECT_THAT(namesOf("effect"), IsEmpty());
+    constexpr const char* kClips[] = {kShort, kLong};
+    for (int i = 0; i < 30; ++i) playOneOf(kClips);
+    const auto heard = namesOf("effect");
+    EXPECT_EQ(heard.size(), 30);
+    EXPECT_THAT(std::set(heard.begin(), heard.end()), testing::UnorderedElementsAre(kShort, kLong));
+}
+
 TEST_F(Voice, ASoundActionCutsItsClipAtItsDurationButNotWhenItIsStopped) {
     const Seconds start = time();
     stage->run(sequence(delay(1), SoundAction::create(kLong, 2), SoundAction::create(kShort, 3),

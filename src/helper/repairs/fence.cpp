@@ -99,10 +99,8 @@ void Phase7::Character_Create() {
 
 /// Keeps idle animations queued behind whatever the boy is doing.
 void Phase7::RandomAnimation() {
-    if (const auto playing = boy->current(kTrack); playing && playing->hasNext) return;
-    for (const char* name : {randomOf(kIdleNames), kIdleNames[0], kIdleNames[1], kIdleNames[0]}) {
-        boy->addAnimation(kTrack, name);
-    }
+    static_assert(kTrack == 1, "the toolkit's idles play on track 1");
+    shuffleIdle(boy, kIdleNames, {kIdleNames[0], kIdleNames[1], kIdleNames[0]});
 }
 
 // ---- Hammering

@@ -142,8 +142,7 @@ void Phase9::takePiece() {
     hintLayer->ShowArrowHint({323, 420}, 90, 0, HintAnimation::Up);
     TapSound();
     workStep = Step::PieceHeld;
-    pointer->stopActions();
-    pointer->setPosition(kParked);
+    park(pointer);
 }
 
 void Phase9::onTouchesMoved(const Touch& /*touch*/) {

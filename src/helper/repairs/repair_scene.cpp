@@ -149,8 +149,7 @@ void RepairScene::addHintHand(float scale) {
 }
 
 void RepairScene::putHintHandAway() {
-    hintHand->stopActions();
-    hintHand->setPosition(kParked);
+    park(hintHand);
     hintHand->setVisible(true);
 }
 

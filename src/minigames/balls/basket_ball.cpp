@@ -188,8 +188,7 @@ void BasketBall::pressPlaceholder() {
 }
 
 void BasketBall::startAiming(const Touch& touch) {
-    handHint->stopActions();
-    handHint->setPosition(kParked);
+    park(handHint);
     TapSound();
     dragStart = glm::trunc(touch.point);
     ballBody.reset();

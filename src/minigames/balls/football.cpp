@@ -160,8 +160,7 @@ void Football::onTouchesEnded(const Touch& /*touch*/) {
 }
 
 void Football::takeKick(Vec2 swipe) {
-    hintHand->stopActions();
-    hintHand->setPosition(kParked);
+    park(hintHand);
     swipeLabel->setPosition(kParked);
 
     const b2Vec2 velocity = toMetres(swipe * kKickPower);

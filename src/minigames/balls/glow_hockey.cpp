@@ -180,8 +180,7 @@ bool GlowHockey::onTouchesBegan(const Touch& touch) {
     if (!playerJoint && playerBody->GetFixtureList()->TestPoint(toMetres(touchPoint))) {
         TapButtonSound();
         playerTouchId = touch.id;
-        handHint->stopActions();
-        handHint->setPosition(kParked);
+        park(handHint);
         grabMallet();
     }
     return true;
@@ -248,7 +247,7 @@ void GlowHockey::Goal_Animation(Side side) {
 
 void GlowHockey::gameReset() {
     resultPicture->setOpacity(0);
-    audio().playEffect(randomOf(kCheers));
+    playOneOf(kCheers);
     lineUp();
     scheduleUpdate();
     EnableTouch();

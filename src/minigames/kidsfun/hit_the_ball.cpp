@@ -67,8 +67,7 @@ void hittheball::createBalls() {
     ballShadow = createSprite(heldBall, "HTB_shadow.png", {42, 5}, -1);
     ballShadow->setScale(0.9);
 
-    thrownBall = createSprite(this, "HTB_ball.png", kParked, kBallZ);
-    thrownBall->setVisible(false);
+    thrownBall = createHidden(this, "HTB_ball.png", kParked, kBallZ);
     throwTrail =
         AddParticle(thrownBall, "HTB_BallThrow.plist", thrownBall->size() / 2.F - Vec2(0, 10), false, false, -1);
 }

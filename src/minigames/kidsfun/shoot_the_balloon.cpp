@@ -32,11 +32,6 @@ int colorOf(std::size_t balloon) {
     return static_cast<int>(balloon / std::size(kRows) % 4) + 1;
 }
 
-void park(Node* node) {
-    node->stopActions();
-    node->setPosition(kParked);
-}
-
 } // namespace
 
 shoottheballoon::shoottheballoon()
