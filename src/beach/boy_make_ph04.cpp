@@ -302,7 +302,7 @@ void BoyMake_ph04::hoistFlag(std::shared_ptr<Texture> photo) {
     }
     particles->ResetParticle(false, {618, 566}, 0);
     boy->rejoice(CastleBoy::kStartsClapping, 0.3);
-    audio().playEffect(randomOf(kClosingLines));
+    playOneOf(kClosingLines);
     scheduleOnce(&BoyMake_ph04::LevelComplete, 1.0);
 }
 

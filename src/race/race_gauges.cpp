@@ -55,8 +55,7 @@ void RaceLayer::collectFuel() {
     secondsLeft += kSecondsPerCan;
     AddParticle(this, "progress.plist", {168.57, 735.42}, false, false, 80);
     if (level_.fuel.canSounds) audio().playEffect("petrol Collect.mp3");
-    fuelCan->stopActions();
-    fuelCan->setPosition(kParked);
+    park(fuelCan);
 }
 
 } // namespace kelmorath::race
