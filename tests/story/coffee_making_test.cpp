@@ -1,6 +1,7 @@
 #include "navigation/exit_popup.h"
 #include "story/playthroughs.h"
 
+#include <map>
 #include <random>
 
 namespace kelmorath::story {
@@ -58,12 +59,17 @@ TEST_F(CoffeeMaking, OnlyTheToolOnOfferCanBePickedAndNotWhileItPours) {
     drag({sprite(kCoffee).screenBox().center(), kOverTheBowl});
     EXPECT_EQ(timesHeard("Tap Button.mp3"), 0);
 
-    const Vec2 milk = waitForTool(*this, kMilk);
-    drag({milk, kOverTheBowl});
-    drag({milk, kOverTheBowl});
-    wait(4);
-    EXPECT_EQ(timesHeard("milk pour.mp3"), 1);
+    // The milk leaves nothing on the panel while it pours. The coffee leaves its jar on show, and only touch being off
+    // for 2.5 s keeps the child from taking the spoon again.
+    for (const auto& [onPanel, pour] : {std::pair{kMilk, "milk pour.mp3"}, {kCoffee, "coffee pour.mp3"}}) {
+        const Vec2 place = waitForTool(*this, onPanel);
+        drag({place, kOverTheBowl});
+        drag({place, kOverTheBowl});
+        wait(4);
+        EXPECT_EQ(timesHeard(pour), 1) << onPanel;
+    }
     EXPECT_EQ(sprite("CM1_MovetoolMilk.png").rotation(), 0);
+    EXPECT_EQ(sprite("CM1_MovetoolSpoonCoffe.png").rotation(), 30);
     EXPECT_EQ(find<ExitPopup>(), nullptr);
 }
 
@@ -142,6 +148,23 @@ TEST_F(CoffeeMaking, TheBowlSwirlsOnlyWhileTheBlenderIsOverIt) {
     move({900, 640});
     EXPECT_FALSE(coffee.isBusy());
     EXPECT_THAT(namesOf("effect_stop"), ElementsAre("whisk stir 2.mp3"));
+}
+
+TEST_F(CoffeeMaking, TheMixtureChangesAtEightyAndAHundredAndEightyShadesOfCoffee) {
+    fillBowl(*this);
+    const Vec2 blender = waitForTool(*this, kBlender);
+    const Sprite& coffee = sprite("CM1_cofeeinbowl.png");
+    const Sprite& mixture = sprite("CM1_BladerMixureAni_2.png");
+    std::map<int, std::string> pictureAt; // by the coffee's opacity
+    down(blender);
+    for (int step = 0; step < 2000 && coffee.opacity() < 252; ++step) {
+        move({460 + step % 8 * 10, 640});
+        pictureAt[coffee.opacity()] = mixture.picture();
+    }
+    EXPECT_EQ(pictureAt[79], "CM1_BladerMixureAni_2.png");
+    EXPECT_EQ(pictureAt[80], "CM1_BladerMixureAni_3.png");
+    EXPECT_EQ(pictureAt[179], "CM1_BladerMixureAni_3.png");
+    EXPECT_EQ(pictureAt[180], "CM1_BladerMixureAni_4.png");
 }
 
 TEST_F(CoffeeMaking, AnIdleChildIsCalledBack) {
