@@ -154,6 +154,23 @@ TEST_F(Slides, FiveSignsSwapTheirFigureWithTheLastClip) {
     EXPECT_TRUE(isOnShow("View9_Story3_bg1.png"));
 }
 
+TEST_F(Slides, TheSignsDrawTheirFiguresOverTheirPropsAndThePregnancyUnderThem) {
+    for (const auto& [chapter, story, prop, propInFront] : {std::tuple{kSigns, 7, "View9_Story7_Extra.png", false},
+                                                            {kSigns, 1, "View9_Story1_item1.png", false},
+                                                            {kPregnancy, 2, "View1_story2_Fruit.png", true},
+                                                            {kPregnancy, 4, "View1_story4_Key.png", true}}) {
+        SCOPED_TRACE(prop);
+        openStory(chapter, story);
+        const std::vector<Node*> backToFront = find<StorySlide>()->children();
+        const auto drawnAt = [&](const Node* node) {
+            return std::ranges::find(backToFront, node) - backToFront.begin();
+        };
+        for (const Skeleton* figure : findAll<Skeleton>()) {
+            EXPECT_EQ(drawnAt(&sprite(prop)) > drawnAt(figure), propInFront) << figure->data().file;
+        }
+    }
+}
+
 TEST_F(Slides, TheExitPopupHoldsTheNarrationUp) {
     openStory(kMomIsAway, 2);
     waitTill(1);
