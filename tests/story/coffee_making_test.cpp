@@ -11,6 +11,7 @@ using testing::ElementsAre;
 
 constexpr const char* kMilk = "CM1_PanelTool_Milk.png";
 constexpr const char* kCoffee = "CM1_PanelTool_Coffe.png";
+constexpr const char* kSugar = "CM1_PanelTool_Sugar.png";
 constexpr const char* kBlender = "CM1_PanelTool_4.png";
 
 class CoffeeMaking : public GameTest {
@@ -71,6 +72,47 @@ TEST_F(CoffeeMaking, OnlyTheToolOnOfferCanBePickedAndNotWhileItPours) {
     EXPECT_EQ(sprite("CM1_MovetoolMilk.png").rotation(), 0);
     EXPECT_EQ(sprite("CM1_MovetoolSpoonCoffe.png").rotation(), 30);
     EXPECT_EQ(find<ExitPopup>(), nullptr);
+}
+
+TEST_F(CoffeeMaking, TheHandShowsEachDragAndTheRingWhereToPour) {
+    const auto handShows = [] { return isOnShow("IndicationHand.png"); };
+    const auto ringShows = [] { return isOnShow("Common_Indication_Round.png"); };
+    for (const char* tool : {kMilk, kCoffee, kSugar, kBlender}) {
+        SCOPED_TRACE(tool);
+        const Vec2 place = waitForTool(*this, tool);
+        EXPECT_TRUE(waitUntil(handShows, 1));
+        down(place);
+        EXPECT_FALSE(handShows());
+        EXPECT_EQ(ringShows(), tool != kBlender);
+        move(kOverTheBowl);
+        EXPECT_FALSE(ringShows());
+        up(kOverTheBowl);
+    }
+}
+
+TEST_F(CoffeeMaking, EachPourTakesItsTimeAndThenCallsForTheNext) {
+    struct Pour {
+        const char* tool;
+        const char* sound;
+        Seconds pouring;
+        const char* nextLine;
+        Seconds lineAfter;
+    };
+    for (const auto& [tool, sound, pouring, nextLine, lineAfter] :
+         {Pour{kMilk, "milk pour.mp3", 1.5, "Some coffee.mp3", 0.5},
+          {kCoffee, "coffee pour.mp3", 1.0, "Add some sugar to taste.mp3", 0.5},
+          {kSugar, "sugar pour.mp3", 1.0, "Stir it well.mp3", 1.0}}) {
+        SCOPED_TRACE(tool);
+        down(waitForTool(*this, tool));
+        forgetEvents();
+        move(kOverTheBowl);
+        const Seconds starts = time() + 0.4;
+        up(kOverTheBowl);
+        wait(3);
+        EXPECT_THAT(timesOf("effect", sound), ElementsAre(isAbout(starts)));
+        EXPECT_THAT(timesOf("effect", "PARTICLE 1.mp3"), ElementsAre(isAbout(starts + pouring)));
+        EXPECT_THAT(timesOf("effect", nextLine), ElementsAre(isAbout(starts + pouring + lineAfter)));
+    }
 }
 
 TEST_F(CoffeeMaking, AToolThatIsLetGoEarlyGoesBackAndIsHintedAgain) {
