@@ -81,6 +81,9 @@ TEST_F(CoffeeMaking, TheHandShowsEachDragAndTheRingWhereToPour) {
         SCOPED_TRACE(tool);
         const Vec2 place = waitForTool(*this, tool);
         EXPECT_TRUE(waitUntil(handShows, 1));
+        if (tool == kBlender) {
+            EXPECT_FALSE(isOnShow(kMilk) || isOnShow(kCoffee) || isOnShow(kSugar)) << "used up";
+        }
         down(place);
         EXPECT_FALSE(handShows());
         EXPECT_EQ(ringShows(), tool != kBlender);
@@ -189,6 +192,13 @@ TEST_F(CoffeeMaking, TheBowlSwirlsOnlyWhileTheBlenderIsOverIt) {
     forgetEvents();
     move({900, 640});
     EXPECT_FALSE(coffee.isBusy());
+    EXPECT_THAT(namesOf("effect_stop"), ElementsAre("whisk stir 2.mp3"));
+
+    move({500, 640});
+    EXPECT_TRUE(coffee.isBusy()) << "back over the bowl";
+    forgetEvents();
+    up({500, 640});
+    EXPECT_FALSE(coffee.isBusy()) << "let go";
     EXPECT_THAT(namesOf("effect_stop"), ElementsAre("whisk stir 2.mp3"));
 }
 
