@@ -1,6 +1,7 @@
 #include "navigation/exit_popup.h"
 #include "story/playthroughs.h"
 
+#include <map>
 #include <random>
 
 namespace kelmorath::story {
@@ -10,6 +11,7 @@ using testing::ElementsAre;
 
 constexpr const char* kMilk = "CM1_PanelTool_Milk.png";
 constexpr const char* kCoffee = "CM1_PanelTool_Coffe.png";
+constexpr const char* kSugar = "CM1_PanelTool_Sugar.png";
 constexpr const char* kBlender = "CM1_PanelTool_4.png";
 
 class CoffeeMaking : public GameTest {
@@ -58,13 +60,62 @@ TEST_F(CoffeeMaking, OnlyTheToolOnOfferCanBePickedAndNotWhileItPours) {
     drag({sprite(kCoffee).screenBox().center(), kOverTheBowl});
     EXPECT_EQ(timesHeard("Tap Button.mp3"), 0);
 
-    const Vec2 milk = waitForTool(*this, kMilk);
-    drag({milk, kOverTheBowl});
-    drag({milk, kOverTheBowl});
-    wait(4);
-    EXPECT_EQ(timesHeard("milk pour.mp3"), 1);
+    // The milk leaves nothing on the panel while it pours. The coffee leaves its jar on show, and only touch being off
+    // for 2.5 s keeps the child from taking the spoon again.
+    for (const auto& [onPanel, pour] : {std::pair{kMilk, "milk pour.mp3"}, {kCoffee, "coffee pour.mp3"}}) {
+        const Vec2 place = waitForTool(*this, onPanel);
+        drag({place, kOverTheBowl});
+        drag({place, kOverTheBowl});
+        wait(4);
+        EXPECT_EQ(timesHeard(pour), 1) << onPanel;
+    }
     EXPECT_EQ(sprite("CM1_MovetoolMilk.png").rotation(), 0);
+    EXPECT_EQ(sprite("CM1_MovetoolSpoonCoffe.png").rotation(), 30);
     EXPECT_EQ(find<ExitPopup>(), nullptr);
+}
+
+TEST_F(CoffeeMaking, TheHandShowsEachDragAndTheRingWhereToPour) {
+    const auto handShows = [] { return isOnShow("IndicationHand.png"); };
+    const auto ringShows = [] { return isOnShow("Common_Indication_Round.png"); };
+    for (const char* tool : {kMilk, kCoffee, kSugar, kBlender}) {
+        SCOPED_TRACE(tool);
+        const Vec2 place = waitForTool(*this, tool);
+        EXPECT_TRUE(waitUntil(handShows, 1));
+        if (tool == kBlender) {
+            EXPECT_FALSE(isOnShow(kMilk) || isOnShow(kCoffee) || isOnShow(kSugar)) << "used up";
+        }
+        down(place);
+        EXPECT_FALSE(handShows());
+        EXPECT_EQ(ringShows(), tool != kBlender);
+        move(kOverTheBowl);
+        EXPECT_FALSE(ringShows());
+        up(kOverTheBowl);
+    }
+}
+
+TEST_F(CoffeeMaking, EachPourTakesItsTimeAndThenCallsForTheNext) {
+    struct Pour {
+        const char* tool;
+        const char* sound;
+        Seconds pouring;
+        const char* nextLine;
+        Seconds lineAfter;
+    };
+    for (const auto& [tool, sound, pouring, nextLine, lineAfter] :
+         {Pour{kMilk, "milk pour.mp3", 1.5, "Some coffee.mp3", 0.5},
+          {kCoffee, "coffee pour.mp3", 1.0, "Add some sugar to taste.mp3", 0.5},
+          {kSugar, "sugar pour.mp3", 1.0, "Stir it well.mp3", 1.0}}) {
+        SCOPED_TRACE(tool);
+        down(waitForTool(*this, tool));
+        forgetEvents();
+        move(kOverTheBowl);
+        const Seconds starts = time() + 0.4;
+        up(kOverTheBowl);
+        wait(3);
+        EXPECT_THAT(timesOf("effect", sound), ElementsAre(isAbout(starts)));
+        EXPECT_THAT(timesOf("effect", "PARTICLE 1.mp3"), ElementsAre(isAbout(starts + pouring)));
+        EXPECT_THAT(timesOf("effect", nextLine), ElementsAre(isAbout(starts + pouring + lineAfter)));
+    }
 }
 
 TEST_F(CoffeeMaking, AToolThatIsLetGoEarlyGoesBackAndIsHintedAgain) {
@@ -142,6 +193,30 @@ TEST_F(CoffeeMaking, TheBowlSwirlsOnlyWhileTheBlenderIsOverIt) {
     move({900, 640});
     EXPECT_FALSE(coffee.isBusy());
     EXPECT_THAT(namesOf("effect_stop"), ElementsAre("whisk stir 2.mp3"));
+
+    move({500, 640});
+    EXPECT_TRUE(coffee.isBusy()) << "back over the bowl";
+    forgetEvents();
+    up({500, 640});
+    EXPECT_FALSE(coffee.isBusy()) << "let go";
+    EXPECT_THAT(namesOf("effect_stop"), ElementsAre("whisk stir 2.mp3"));
+}
+
+TEST_F(CoffeeMaking, TheMixtureChangesAtEightyAndAHundredAndEightyShadesOfCoffee) {
+    fillBowl(*this);
+    const Vec2 blender = waitForTool(*this, kBlender);
+    const Sprite& coffee = sprite("CM1_cofeeinbowl.png");
+    const Sprite& mixture = sprite("CM1_BladerMixureAni_2.png");
+    std::map<int, std::string> pictureAt; // by the coffee's opacity
+    down(blender);
+    for (int step = 0; step < 2000 && coffee.opacity() < 252; ++step) {
+        move({460 + step % 8 * 10, 640});
+        pictureAt[coffee.opacity()] = mixture.picture();
+    }
+    EXPECT_EQ(pictureAt[79], "CM1_BladerMixureAni_2.png");
+    EXPECT_EQ(pictureAt[80], "CM1_BladerMixureAni_3.png");
+    EXPECT_EQ(pictureAt[179], "CM1_BladerMixureAni_3.png");
+    EXPECT_EQ(pictureAt[180], "CM1_BladerMixureAni_4.png");
 }
 
 TEST_F(CoffeeMaking, AnIdleChildIsCalledBack) {

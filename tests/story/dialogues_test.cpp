@@ -50,6 +50,7 @@ TEST_F(Dialogues, TheMorningWalkSpeaksFourLinesAndWalksOff) {
     enter("MorningWalk");
     playMorningWalk(*this);
     EXPECT_NEAR(time() - start, 17.79, 0.06);
+    EXPECT_EQ(figure("MorningWalk").animation(), "Walk_step_2");
     expectHeardAt("Son, the morning walk is very beneficial for us.mp3", 2);
     expectHeardAt("Yes daddy. I also started liking morning walk.mp3", 6.25);
     expectHeardAt("This fresh air makes our immune system strong.mp3", 10.53);
@@ -133,7 +134,9 @@ TEST_F(Dialogues, TheSonWalksUpAndStartsHisSpeechByHimself) {
     EXPECT_EQ(figure("CompititionBoy").animation(), "Walk");
     EXPECT_EQ(figure("BoyJudge").animation(), "Clap");
     skip();
-    wait(27);
+    wait(3);
+    EXPECT_EQ(figure("CompititionBoy").animation(), "Lipsing");
+    wait(24);
     EXPECT_EQ(figure("CompititionBoy").position(), Vec2(626.81, 245.23));
     expectHeardAt("My dad is my hero.mp3", 2);
     expectHeardAt("I love you, Dad.mp3", 25.11);
@@ -163,7 +166,15 @@ TEST_F(Dialogues, SkippingTheFathersAnswerEndsTheSchoolOnce) {
 
 TEST_F(Dialogues, TheGirlsHandsAloneAreDrawnOverTheTableAndNobodyFreezes) {
     enter("DadCompitition");
-    wait(40);
+    std::vector<const Skeleton*> girl;
+    for (const Skeleton* character : findAll<Skeleton>()) {
+        if (character->data().file == "Girl_1.json") girl.push_back(character);
+    }
+    ASSERT_EQ(girl.size(), 2);
+    for (int look = 0; look < 80; ++look) {
+        wait(0.5);
+        ASSERT_EQ(girl[0]->animation(), girl[1]->animation()) << "her hands keep to her body, at " << time() - start;
+    }
     for (Skeleton* character : findAll<Skeleton>()) {
         EXPECT_TRUE(character->current(1)) << character->data().file;
         if (character->data().file != "Girl_1.json") continue;

@@ -129,6 +129,7 @@ TEST_F(Slides, TheChaseHidesItsPanelEarlyAndInvitesHomeThreeSecondsLater) {
     openStory(kMomIsAway, 5);
     waitTill(16.15);
     EXPECT_THAT(figures(), ElementsAre("Running_Boy.json", "Running_mother.json"));
+    EXPECT_EQ(find<StoryPanel>()->scale(), Vec2(0.9)) << "small, and up out of the chase";
     EXPECT_TRUE(find<StoryPanel>()->isVisible());
     waitTill(19.15);
     EXPECT_FALSE(find<StoryPanel>()->isVisible());
@@ -152,6 +153,35 @@ TEST_F(Slides, FiveSignsSwapTheirFigureWithTheLastClip) {
         EXPECT_THAT(timesOf("effect", namesOf("effect").rbegin()[1]), ElementsAre(isAbout(swapped)));
     }
     EXPECT_TRUE(isOnShow("View9_Story3_bg1.png"));
+}
+
+TEST_F(Slides, TheSignsDrawTheirFiguresOverTheirPropsAndThePregnancyUnderThem) {
+    for (const auto& [chapter, story, prop, propInFront] : {std::tuple{kSigns, 7, "View9_Story7_Extra.png", false},
+                                                            {kSigns, 1, "View9_Story1_item1.png", false},
+                                                            {kPregnancy, 2, "View1_story2_Fruit.png", true},
+                                                            {kPregnancy, 4, "View1_story4_Key.png", true}}) {
+        SCOPED_TRACE(prop);
+        openStory(chapter, story);
+        const std::vector<Node*> backToFront = find<StorySlide>()->children();
+        const auto drawnAt = [&](const Node* node) {
+            return std::ranges::find(backToFront, node) - backToFront.begin();
+        };
+        for (const Skeleton* figure : findAll<Skeleton>()) {
+            EXPECT_EQ(drawnAt(&sprite(prop)) > drawnAt(figure), propInFront) << figure->data().file;
+        }
+    }
+}
+
+TEST_F(Slides, TheSignsWithSeveralFiguresShowThemAll) {
+    using Files = std::vector<std::string>;
+    for (const auto& [story, files] : {std::pair{7, Files{"view9_Boy1.json", "view9_Boy2.json", "view9_Boy3.json"}},
+                                       {11, Files{"final view.json", "ui animation.json"}},
+                                       {14, Files{"girl.json", "Break fast.json"}}}) {
+        SCOPED_TRACE(story);
+        openStory(kSigns, story);
+        EXPECT_EQ(figures(), files);
+        for (const Skeleton* figure : findAll<Skeleton>()) EXPECT_TRUE(canBeSeen(*figure)) << figure->data().file;
+    }
 }
 
 TEST_F(Slides, TheExitPopupHoldsTheNarrationUp) {
