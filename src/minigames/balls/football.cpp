@@ -120,6 +120,8 @@ void Football::defineBall() {
 void Football::show_Hint() {
     audio().playEffect("referee whistle.mp3");
     swipeLabel->setVisible(true);
+    // A child who kicked before the whistle needs no hint, and nothing would park it again.
+    if (kicks > 0) return;
     hintHand->run(repeatForever(hintSwipe({488, 308}, {261, 497}, 1), hintSwipe({526, 296}, {831, 522}, -1),
                                 hintSwipe({555, 291}, {572, 491}, 1)));
 }

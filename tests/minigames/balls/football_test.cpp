@@ -83,6 +83,13 @@ TEST_F(FootballTest, OnlyAnUpwardSwipeFromTheRestingBallKicks) {
     EXPECT_FALSE(isOnShow("IndicationHand.png"));
 }
 
+TEST_F(FootballTest, AKickBeforeTheWhistleLeavesNoHintBehind) {
+    drag({{512, 165}, {512, 500}});
+    wait(1);
+    EXPECT_TRUE(findLabel("Moves : 1/15"));
+    EXPECT_FALSE(isOnShow("IndicationHand.png"));
+}
+
 TEST_F(FootballTest, OnlyTheExitPopupCancelsASwipe) {
     tapOn("Level.png");
     down({512, 165});
