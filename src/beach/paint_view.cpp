@@ -115,7 +115,11 @@ void PaintView::tap(Vec2 screenPoint) {
 void PaintView::mainbtnclick(int tag) {
     brushMarker->setPosition(kParked);
     colourBrushMarker->setPosition(kParked);
-    for (Sprite* button : toolButtons) button->stopActions();
+    // A button caught mid-pulse would stay shrunk.
+    for (Sprite* button : toolButtons) {
+        button->stopActions();
+        button->setScale(1);
+    }
 
     switch (tag) {
     case kDone: return finish();

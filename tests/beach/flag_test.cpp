@@ -101,6 +101,21 @@ TEST_F(Flag, TheEraserWipesAllAndKeepsTheToolAndNoStrokeShowsBesideTheFlag) {
     EXPECT_NE(screenshot.at(740, 472), kIndigo);
 }
 
+TEST_F(Flag, AToolButtonThatStopsPulsingIsBackToItsOwnSize) {
+    const auto caughtMidPulse = [this](const char* button) {
+        wait(0.05);
+        EXPECT_LT(sprite(button).scale().x, 0.99F) << button << " is not pulsing";
+    };
+    caughtMidPulse("Ph04_brush.png");
+    tapOn("Ph04_Colour-brush.png");
+    caughtMidPulse("Ph04_Colour-brush.png");
+    tapOn("Ph04_None.png");
+    wait(0.3);
+    for (const char* button : {"Ph04_brush.png", "Ph04_Colour-brush.png", "Ph04_None.png"}) {
+        EXPECT_EQ(sprite(button).scale(), Vec2(1, 1)) << button;
+    }
+}
+
 TEST_F(Flag, ALaterVisitStartsWhiteAndHoistsItsOwnFlag) {
     tapOn("Ph04_Paint-roller.png");
     tapOn("Ph04_Roler_03.png");
