@@ -146,6 +146,24 @@ TEST_F(Frog, AGameWithoutPointsShowsZeroBesideTheBest) {
     EXPECT_THAT(bars, ElementsAre(0, isCheeseFor(2)));
 }
 
+TEST_F(Frog, TheResultOnAScreenOfItsOwnShowsTheLastGameAndLeadsOnward) {
+    for (const auto& [button, next] :
+         {std::pair{"Level.png", "LevelScreen"}, {"Setting_Replay-Button.png", "FrogFun"}}) {
+        Current_Level_Score = 3;
+        Current_Level_BestScore = 5;
+        open("LevelScreen");
+        director().claimChange(*director().runningScene())->replace(CompleteScreen::createScene());
+        step();
+        ASSERT_TRUE(find<CompleteScreen>());
+        std::vector<std::string> texts;
+        for (const Label* label : findAll<Label>()) texts.push_back(label->text());
+        EXPECT_THAT(texts, ElementsAre("Level Completed !", "Your Score", "3", "Best Score", "5"));
+
+        tapOn(resultButton(button));
+        EXPECT_TRUE(waitForScene(next, 1.5)) << button;
+    }
+}
+
 TEST_F(Frog, OnePressSwitchesBothResultButtonsOff) {
     tap(kOpenWater);
     waitForResult();
