@@ -69,8 +69,7 @@ void BoyMake_ph04::CastelCreate() {
         castleTiers[tier - 1]->setOpacity(0);
     }
 
-    mainStick = createSprite(this, "Ph04_Main_Stick.png", raised({603, 551}));
-    mainStick->setVisible(false);
+    mainStick = createHidden(this, "Ph04_Main_Stick.png", raised({603, 551}));
     castleFlag = createSprite(this, "Ph04_Flag.png", raised({551, 500}), 1);
     castleFlag->setAnchor({0, 0});
     castleFlag->setOpacity(0);
@@ -93,7 +92,7 @@ void BoyMake_ph04::addWetSand() {
         if (tier <= kTierCount) tierSand[tier - 1] = add<TierSand>(1, tier, picture);
         picture->setVisible(false); // the ground covers it anyway
     }
-    for (int spare = 0; spare < 2; ++spare) createSprite(this, "Pink_Point.png", Vec2(0), kToolZ)->setVisible(false);
+    for (int spare = 0; spare < 2; ++spare) createHidden(this, "Pink_Point.png", Vec2(0), kToolZ);
 }
 
 void BoyMake_ph04::addSpade() {
@@ -111,8 +110,7 @@ void BoyMake_ph04::addSpade() {
 }
 
 void BoyMake_ph04::addBucket() {
-    bucket = createSprite(this, "Ph04_Doll.png", kBucketPlace, kToolZ);
-    bucket->setVisible(false);
+    bucket = createHidden(this, "Ph04_Doll.png", kBucketPlace, kToolZ);
     createSprite(bucket, "Ph04_BucketPart2.png", {61, 76}, -2);
 
     bucketWater = createSprite(bucket, "Ph04_Bucket_Water.png", {0, 76}, -1);

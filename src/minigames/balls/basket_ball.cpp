@@ -105,8 +105,7 @@ void BasketBall::create_Character() {
 
 /// Hidden until the first aim, since a quarter of one would peep out of the corner.
 void BasketBall::drawtrajectory() {
-    for (Sprite*& dot : dots) dot = createSprite(this, "dot.png", {0, 0}, 10);
-    showDots(false);
+    for (Sprite*& dot : dots) dot = createHidden(this, "dot.png", {0, 0}, 10);
 }
 
 void BasketBall::Animation_Idle() {

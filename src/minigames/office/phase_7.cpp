@@ -55,8 +55,7 @@ void phase_7::addFigures() {
 }
 
 void phase_7::addArrows() {
-    keyboardArrow = createSprite(playArea, "arrow (4).png", {374, 491}, 100);
-    keyboardArrow->setVisible(false);
+    keyboardArrow = createHidden(playArea, "arrow (4).png", {374, 491}, 100);
     keyboardArrow->run(repeatForever(jumpBy(0.5, {0, 0}, 20, 1)));
 
     chairArrow = createSprite(playArea, "arrow (4).png", {511, 537}, 100);
