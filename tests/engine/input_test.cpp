@@ -2,6 +2,8 @@
 #include "engine/scene/menu.h"
 #include "support/stage_test.h"
 
+#include <fmt/core.h>
+
 namespace kelmorath {
 namespace {
 
@@ -81,6 +83,40 @@ TEST_F(Touches, FingersTakeTheLowestFreeSlotOnceMultiTouchIsOn) {
 
     background();
     EXPECT_EQ(seen.size(), 2) << "both are released";
+}
+
+/// A host may report a finger down again that it never lifted: whoever holds the old touch hears it end first.
+TEST_F(Touches, AFingerThatComesDownAgainCancelsItsOldTouchFirst) {
+    for (const bool multiTouch : {false, true}) {
+        input().setMultiTouch(multiTouch);
+        std::string all;
+        Node* holder = stage->add<Node>();
+        holder->listen({
+            .onTouchBegan = [this](const Touch& touch) { return trace += fmt::format("b{}", touch.id), true; },
+            .onTouchEnded = [this](const Touch&) { trace += '.'; },
+            .onTouchCancelled = [this](const Touch& touch) { trace += fmt::format("x{}@{}", touch.id, touch.point.x); },
+            .onTouches = [&](TouchPhase phase, auto touches) { all += fmt::format("{}:{} ", int(phase), touches.size()); },
+        });
+        trace.clear();
+        down({10, 10}, 7);
+        move({20, 10}, 7);
+        down({30, 10}, 7);
+        up({30, 10}, 7);
+        EXPECT_EQ(trace, "b0x0@20b0.") << "multi-touch " << multiTouch;
+        EXPECT_EQ(all, "0:1 1:1 3:1 0:1 2:1 ") << "multi-touch " << multiTouch;
+        holder->removeFromParent();
+    }
+}
+
+/// Two downs of one finger in one report are one touch, which ends.
+TEST_F(Touches, AFingerReportedTwiceInOneEventIsOneTouch) {
+    input().setMultiTouch(true);
+    hear(stage, 'l');
+    const Input::Finger twice[] = {{5, {10, 10}}, {5, {12, 10}}};
+    input().touch(TouchPhase::Began, twice);
+    up({12, 10}, 5);
+    EXPECT_EQ(trace, "l.");
+    EXPECT_EQ(traceOfADrag(), "lL.");
 }
 
 TEST_F(Touches, AMenuSwallowsAndFiresOnReleaseWhileItIsShown) {

@@ -45,8 +45,8 @@ std::vector<Input::Hearer> Input::frontToBack() {
 Input::Held* Input::track(TouchPhase phase, const Finger& finger) {
     const Vec2 point = glm::clamp(finger.point, Vec2(0), windowSize());
     if (phase == TouchPhase::Began) {
-        std::erase_if(held_, [&](const Held& held) { return held.hostId == finger.hostId; });
-        if (director().isPaused() || (!multiTouch_ && !held_.empty())) return nullptr;
+        // A finger named twice in one report is one touch.
+        if (isHeld(finger.hostId) || director().isPaused() || (!multiTouch_ && !held_.empty())) return nullptr;
         int slot = 0;
         while (std::ranges::any_of(held_, [&](const Held& held) { return held.touch.id == slot; })) ++slot;
         return &held_.emplace_back(Held{finger.hostId, {slot, point, point}});
@@ -82,7 +82,24 @@ bool Input::follow(const Held& held, TouchPhase phase) {
     return false;
 }
 
+bool Input::isHeld(long hostId) const {
+    return std::ranges::find(held_, hostId, &Held::hostId) != held_.end();
+}
+
+/// A host may report a finger down that it never lifted. Whoever holds its old touch hears it cancelled, so that no
+/// listener is left holding a touch that will never end.
+void Input::cancelStale(std::span<const Finger> fingers) {
+    std::vector<Finger> stale;
+    for (const Held& held : held_) {
+        if (std::ranges::find(fingers, held.hostId, &Finger::hostId) != fingers.end()) {
+            stale.push_back({held.hostId, held.touch.point});
+        }
+    }
+    if (!stale.empty()) touch(TouchPhase::Cancelled, stale);
+}
+
 void Input::touch(TouchPhase phase, std::span<const Finger> fingers) {
+    if (phase == TouchPhase::Began) cancelStale(fingers);
     const std::vector<Hearer> hearers = frontToBack();
     std::vector<Touch> unswallowed;
     for (const Finger& finger : fingers) {

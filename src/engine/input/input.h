@@ -56,6 +56,8 @@ private:
     bool gatesOpen() const;
     bool hears(const Hearer& hearer) const;
     static std::vector<Hearer> frontToBack();
+    bool isHeld(long hostId) const;
+    void cancelStale(std::span<const Finger> fingers);
     Held* track(TouchPhase phase, const Finger& finger);
     bool offer(Held& held, const std::vector<Hearer>& hearers);
     bool follow(const Held& held, TouchPhase phase);
