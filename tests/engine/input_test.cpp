@@ -95,7 +95,8 @@ TEST_F(Touches, AFingerThatComesDownAgainCancelsItsOldTouchFirst) {
             .onTouchBegan = [this](const Touch& touch) { return trace += fmt::format("b{}", touch.id), true; },
             .onTouchEnded = [this](const Touch&) { trace += '.'; },
             .onTouchCancelled = [this](const Touch& touch) { trace += fmt::format("x{}@{}", touch.id, touch.point.x); },
-            .onTouches = [&](TouchPhase phase, auto touches) { all += fmt::format("{}:{} ", int(phase), touches.size()); },
+            .onTouches = [&](TouchPhase phase,
+                             auto touches) { all += fmt::format("{}:{} ", int(phase), touches.size()); },
         });
         trace.clear();
         down({10, 10}, 7);
