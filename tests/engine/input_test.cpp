@@ -85,7 +85,7 @@ TEST_F(Touches, FingersTakeTheLowestFreeSlotOnceMultiTouchIsOn) {
     EXPECT_EQ(seen.size(), 2) << "both are released";
 }
 
-/// A host may report a finger down again that it never lifted: whoever holds the old touch hears it end first.
+/// A host may report a finger down again that it never lifted: whoever holds the old touch hears it cancelled first.
 TEST_F(Touches, AFingerThatComesDownAgainCancelsItsOldTouchFirst) {
     for (const bool multiTouch : {false, true}) {
         input().setMultiTouch(multiTouch);
