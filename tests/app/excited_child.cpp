@@ -61,8 +61,10 @@ std::string words(Vec2 point) {
 
 } // namespace
 
-ExcitedChild::ExcitedChild(Driver& driver, std::uint32_t seed) : driver_(driver), chance_(seed) {
+ExcitedChild::ExcitedChild(Driver& driver, std::uint32_t seed, Hands hands)
+    : driver_(driver), chance_(seed), hands_(hands) {
     fmt::print("# A script for kelmorath-drive\n");
+    if (hands_ == Hands::AllFingers) command("multitouch");
 }
 
 void ExcitedChild::command(const std::string& line) {
@@ -105,6 +107,7 @@ void ExcitedChild::roam(Seconds duration) {
 /// has opened: a way out may only answer once something else has been done, such as a start button pressed.
 bool ExcitedChild::getOut() {
     constexpr Seconds kPatience = 90;
+    liftFingers();
     const int menusBefore = menusOpened_;
     std::set<std::string> touched;
     for (const Seconds end = driver_.time() + kPatience; driver_.time() < end; command("wait 0.6")) {
@@ -128,6 +131,7 @@ bool ExcitedChild::getOut() {
 
 void ExcitedChild::doSomething() {
     if (below(3) > 0 && answerPopup(15)) return pause(1);
+    if (hands_ == Hands::AllFingers && below(2) == 0) return fidget();
 
     const int roll = below(100);
     if (roll < 36) {
@@ -146,6 +150,7 @@ void ExcitedChild::doSomething() {
     } else if (roll < 89) {
         command("down " + words(somewhere()));
         command("background");
+        held_.clear();
         pause(1);
         command("foreground");
     } else if (roll < 92) {
@@ -159,6 +164,7 @@ void ExcitedChild::doSomething() {
 }
 
 void ExcitedChild::dragAbout() {
+    held_.erase(0);
     std::string line = "drag";
     for (int points = 2 + below(2); points > 0; --points) line += " " + words(somewhere());
     command(line);
@@ -171,6 +177,40 @@ void ExcitedChild::useTwoFingers() {
         const int first = below(2);
         for (const int finger : {first, 1 - first}) command(fmt::format("{} {} {}", event, words(somewhere()), finger));
     }
+}
+
+/// Fingers that land, slide and lift in no order: downs of a finger that is already down, moves and ups of one that
+/// never was. Some stay down while the taps and drags that follow use the first finger again.
+void ExcitedChild::fidget() {
+    constexpr int kFingers = 4;
+    constexpr float kReach = 80;
+    for (int events = 2 + below(9); events > 0; --events) {
+        const int finger = below(kFingers);
+        const auto held = held_.find(finger);
+        const int roll = below(10);
+        Vec2 point = somewhere();
+        if (roll < 4) {
+            command(fmt::format("down {} {}", words(point), finger));
+            held_[finger] = point;
+        } else if (roll < 8) {
+            // A held finger mostly slides from where it is, as it would carrying something.
+            if (held != held_.end() && below(4) > 0) {
+                point = held->second + Vec2(below(2 * kReach + 1) - kReach, below(2 * kReach + 1) - kReach);
+                held->second = point;
+            }
+            command(fmt::format("move {} {}", words(point), finger));
+        } else {
+            if (held != held_.end() && below(4) > 0) point = held->second;
+            command(fmt::format("up {} {}", words(point), finger));
+            held_.erase(finger);
+        }
+        if (below(4) == 0) pause(0.5);
+    }
+}
+
+/// Hosts always deliver the release, so before it looks for the way out the child lets go of everything.
+void ExcitedChild::liftFingers() {
+    for (const auto& [finger, point] : std::exchange(held_, {})) command(fmt::format("up {} {}", words(point), finger));
 }
 
 /// Often followed at once by a tap or a drag, so that the popup opens in the middle of something.
@@ -188,6 +228,7 @@ bool ExcitedChild::answerPopup(int percentYes) {
 }
 
 void ExcitedChild::tap(Vec2 point) {
+    held_.erase(0);
     command("tap " + words(point));
 }
 

@@ -2,6 +2,7 @@
 
 #include "driver/driver.h"
 
+#include <map>
 #include <random>
 
 namespace kelmorath {
@@ -12,7 +13,10 @@ class Node;
 /// the output of a run that fails, or crashes, is a script that repeats it.
 class ExcitedChild {
 public:
-    ExcitedChild(Driver& driver, std::uint32_t seed);
+    /// With one finger, a second one now and then; or with up to four from the start, as after a race.
+    enum class Hands { OneFinger, AllFingers };
+
+    ExcitedChild(Driver& driver, std::uint32_t seed, Hands hands = Hands::OneFinger);
 
     /// Plays in one scene and those that it leads to, and opens it again whenever that is back in the menus.
     void playIn(const std::string& scene, Seconds duration);
@@ -30,6 +34,8 @@ private:
     void doSomething();
     void dragAbout();
     void useTwoFingers();
+    void fidget();
+    void liftFingers();
     void pressHome();
     bool answerPopup(int percentYes);
     void tap(Vec2 point);
@@ -41,6 +47,9 @@ private:
 
     Driver& driver_;
     std::mt19937 chance_;
+    Hands hands_;
+    /// The fingers that it holds down, and where.
+    std::map<int, Vec2> held_;
     int menusOpened_ = 0;
     /// Since `getOut` last looked.
     bool sceneOpened_ = false;

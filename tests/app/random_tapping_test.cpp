@@ -21,7 +21,8 @@ std::vector<std::string> sceneNames() {
 
 class Tapping : public GameTest {
 protected:
-    explicit Tapping(int run) : child(*this, setting("TAPPING_SEED", 1) + run) {}
+    explicit Tapping(int run, ExcitedChild::Hands hands = ExcitedChild::Hands::OneFinger)
+        : child(*this, setting("TAPPING_SEED", 1) + run, hands) {}
 
     void TearDown() override {
         EXPECT_TRUE(child.getOut()) << "the child is stuck in " << sceneName();
@@ -41,6 +42,20 @@ TEST_P(RandomTapping, BreaksNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, RandomTapping,
+                         testing::Combine(testing::ValuesIn(sceneNames()), testing::Range(0, 3)), [](const auto& test) {
+                             return std::get<0>(test.param) + "_" + std::to_string(std::get<1>(test.param));
+                         });
+
+/// Two to four fingers from the start, in no order, as after a race.
+struct ManyFingers : Tapping, testing::WithParamInterface<std::tuple<std::string, int>> {
+    ManyFingers() : Tapping(std::get<int>(GetParam()), ExcitedChild::Hands::AllFingers) {}
+};
+
+TEST_P(ManyFingers, BreakNothing) {
+    child.playIn(std::get<std::string>(GetParam()), duration);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScene, ManyFingers,
                          testing::Combine(testing::ValuesIn(sceneNames()), testing::Range(0, 3)), [](const auto& test) {
                              return std::get<0>(test.param) + "_" + std::to_string(std::get<1>(test.param));
                          });
