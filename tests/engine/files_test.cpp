@@ -77,6 +77,30 @@ TEST_F(Files, ScrambledOnesCrashNothing) {
     events.clear();
 }
 
+TEST_F(Files, OnesNestedDeeperThanAHundredAreReportedOnceByName) {
+    // A member of the root, nested in arrays, which no reader looks at.
+    const auto nested = [](const std::string& sample, int arrays) {
+        std::string bytes = assets().read(sample).value();
+        if (sample.ends_with(".plist")) {
+            std::string deep = "<key>deep</key>";
+            for (int i = 0; i < arrays; ++i) deep += "<array>";
+            for (int i = 0; i < arrays; ++i) deep += "</array>";
+            const std::string root = "<dict>";
+            return bytes.insert(bytes.find(root) + root.size(), deep);
+        }
+        return bytes.insert(1, "\"deep\": " + std::string(arrays, '[') + std::string(arrays, ']') + ", ");
+    };
+    for (const std::string sample : {"view-11.json", "view-11.atlas", "ToolCompleteParticle.plist"}) {
+        for (const auto& [arrays, damaged] : {std::pair(99, false), {100, true}, {100'000, true}}) {
+            const std::string name = file(fmt::format("{} deep {}", arrays, sample), nested(sample, arrays));
+            if (damaged) mayBeMissing.insert(name);
+            use(name);
+            use(name);
+            EXPECT_EQ(timesOf("missing", name).size(), damaged ? 1 : 0) << name;
+        }
+    }
+}
+
 TEST_F(Files, AFontThatWasMissingLoadsOnceItIsThere) {
     const FontName late{writablePath("late.ttf")};
     mayBeMissing = {late.name};

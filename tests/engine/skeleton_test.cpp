@@ -1,5 +1,10 @@
+#include "engine/files/assets.h"
 #include "engine/skeleton/skeleton.h"
 #include "support/stage_test.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
 
 namespace kelmorath {
 namespace {
@@ -10,6 +15,17 @@ struct Skeletons : StageTest {
     std::string name = skeleton("arm");
     std::shared_ptr<const SkeletonData> data = SkeletonData::load(name + ".json", name + ".atlas");
     Skeleton* figure = stage->add<Skeleton>(0, data);
+
+    /// A copy of one of its files with the first `from` replaced.
+    std::string changed(const std::string& extension, const std::string& from, const std::string& to) {
+        std::string bytes = readFile(name + extension).value();
+        EXPECT_NE(bytes.find(from), std::string::npos) << from;
+        bytes.replace(bytes.find(from), from.size(), to);
+        return file(fmt::format("changed {}{}", ++changes_, extension), bytes);
+    }
+
+private:
+    int changes_ = 0;
 };
 
 TEST_F(Skeletons, AreDrawnAndBoxedAsPosedAndKeepTheLastPose) {
@@ -94,6 +110,61 @@ TEST_F(Skeletons, AnUnknownAnimationIsAMissingAsset) {
     figure->setAnimation(0, "raise");
     EXPECT_EQ(namesOf("missing").size(), 1);
     EXPECT_EQ(figure->animation(), "Idle");
+}
+
+TEST_F(Skeletons, ANumberOutOfRangeMakesItsFileDamaged) {
+    // Each bone doubles the height of what it carries, and 2^200 is beyond any float.
+    std::string chain = R"({"name": "0"})";
+    for (int i = 1; i <= 200; ++i)
+        chain += fmt::format(R"(, {{"name": "{}", "parent": "{}", "scale_y": 2}})", i, i - 1);
+    const std::vector<std::tuple<std::string, std::string, std::string, bool>> cases = {
+        {".json", R"("x": 100)", R"("x": -99999)", false},
+        {".json", R"("x": 100)", R"("x": 1e39)", true},
+        {".json", R"("x": 100)", R"("x": 1e30)", true},
+        {".json", R"("scale_x": 2)", R"("scale_x": 1e30)", true},
+        {".json", R"({"name": "arm"})", R"({"name": "arm", "rotation": 1e30})", true},
+        {".json", R"("width": 10)", R"("width": 1e39)", true},
+        {".json", "[1, 90]", "[1, 720]", false},
+        {".json", "[1, 90]", "[1, 1e30]", true},
+        {".json", "[1, 90]", "[1e39, 90]", true},
+        {".json", "[1, 0, 60]", "[1, 0, 1e30]", true},
+        {".json", R"("duration": 1})", R"("duration": 1e39})", true},
+        {".json", "[1, 1, 1, 1, 0]", "[1, 1, 1, 1, 7]", true},
+        {".json", R"({"name": "arm"})", chain + R"(, {"name": "arm", "parent": "200"})", true},
+        {".atlas", "[2, 2, 16, 16]", "[2, 2, 1e30, 16]", true},
+        {".atlas", "[2, 2, 16, 16]", "[2, 2, 16, 1e39]", true},
+    };
+    for (const auto& [extension, from, to, damaged] : cases) {
+        const std::string changedFile = changed(extension, from, to);
+        if (damaged) mayBeMissing.insert(changedFile);
+        const bool json = extension == ".json";
+        const auto loaded =
+            SkeletonData::load(json ? changedFile : name + ".json", json ? name + ".atlas" : changedFile);
+        const Rect box = stage->add<Skeleton>(0, loaded)->boundingBox();
+        EXPECT_EQ(loaded->bones.empty(), damaged) << to;
+        EXPECT_EQ(timesOf("missing", changedFile).size(), damaged ? 1 : 0) << to;
+        EXPECT_TRUE(std::isfinite(box.left() + box.right() + box.bottom() + box.top())) << to;
+    }
+}
+
+TEST_F(Skeletons, RegionsAreClippedToTheirPictureWithALogLine) {
+    const Vec2 picture{40, 20};
+    const std::vector<std::pair<std::string, glm::vec4>> cases = {
+        {"[2, 2, 16, 16]", {2, 2, 16, 16}}, {"[30, 2, 16, 16]", {30, 2, 10, 16}}, {"[-4, -6, 16, 16]", {0, 0, 12, 10}},
+        {"[2, 2, -16, 16]", {2, 2, 0, 16}}, {"[50, 2, 16, 16]", {40, 2, 0, 16}},  {"[2, 30, 16, 16]", {2, 20, 16, 0}},
+    };
+    for (const auto& [region, clipped] : cases) {
+        const std::string atlas = changed(".atlas", "[2, 2, 16, 16]", region);
+        const auto loaded = SkeletonData::load(name + ".json", atlas);
+        ASSERT_EQ(loaded->pictures.size(), 1) << region;
+        const SkeletonData::Picture& glove = loaded->pictures[0];
+        const Vec2 size{clipped[2], clipped[3]};
+        EXPECT_EQ(glove.part.origin, Vec2(clipped.x, picture.y - clipped.y - size.y) / picture) << region;
+        EXPECT_EQ(glove.part.size, size / picture) << region;
+        const bool whole = clipped == glm::vec4(2, 2, 16, 16);
+        EXPECT_EQ(logged(atlas), !whole) << region;
+        EXPECT_EQ(glove.size, glove.part.empty() ? Vec2(0) : Vec2(10, 20)) << region;
+    }
 }
 
 } // namespace

@@ -9,6 +9,9 @@
 
 namespace kelmorath {
 
+/// Arrays and dictionaries in a file of the pack nest no deeper than this, or the file is damaged.
+constexpr int kDeepestNesting = 100;
+
 /// The game's files, found by name in one folder. An absolute path is taken as it is.
 class Assets {
 public:

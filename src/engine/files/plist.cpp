@@ -6,6 +6,7 @@
 #include <plist/plist.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <memory>
@@ -64,6 +65,33 @@ Plist convert(plist_t node) {
     return value;
 }
 
+/// Whether the arrays and dictionaries of the XML nest no deeper. libplist's parser and free recurse, so this looks
+/// before them.
+bool nestsWithin(std::string_view xml, int deepest) {
+    const auto isContainer = [](std::string_view tag) {
+        return std::ranges::any_of(std::array<std::string_view, 2>{"array", "dict"}, [&](std::string_view name) {
+            return tag.starts_with(name) && tag.find_first_of("> \t\r\n/", name.size()) == name.size();
+        });
+    };
+    int depth = 0;
+    for (std::size_t at = xml.find('<'); at != std::string_view::npos; at = xml.find('<', at)) {
+        const std::string_view tag = xml.substr(at + 1);
+        const auto past = [&](std::string_view end) {
+            const std::size_t found = xml.find(end, at + 1);
+            return found == std::string_view::npos ? xml.size() : found + end.size();
+        };
+        const bool closing = tag.starts_with('/');
+        at = tag.starts_with("!--") ? past("-->") : tag.starts_with("![CDATA[") ? past("]]>") : past(">");
+        if (!isContainer(tag.substr(closing ? 1 : 0))) continue;
+        if (closing) {
+            --depth;
+        } else if (xml[at - 2] != '/' && ++depth > deepest) {
+            return false;
+        }
+    }
+    return true;
+}
+
 /// The number at the start of the text, past any blanks, braces and plus sign.
 template <class T>
 T leadingNumber(std::string_view text, T absent) {
@@ -78,6 +106,10 @@ T leadingNumber(std::string_view text, T absent) {
 Plist Plist::load(const std::string& name) {
     const auto bytes = assets().read(name);
     if (!bytes) return {};
+    if (!nestsWithin(*bytes, kDeepestNesting)) {
+        assets().reportMissing(name, fmt::format("nested deeper than {}", kDeepestNesting));
+        return {};
+    }
     plist_t root = nullptr;
     plist_from_xml(bytes->data(), static_cast<std::uint32_t>(bytes->size()), &root);
     const std::unique_ptr<void, decltype(&plist_free)> owned(root, plist_free);

@@ -1,12 +1,16 @@
 #include "engine/skeleton/skeleton_data.h"
 
 #include "engine/files/assets.h"
+#include "engine/log.h"
 #include "engine/render/texture.h"
 
+#include <fmt/core.h>
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace kelmorath {
@@ -14,6 +18,32 @@ namespace {
 
 using nlohmann::json;
 using Timeline = SkeletonData::Timeline;
+
+/// Where each kind of number must lie, or its file is damaged.
+struct Range {
+    double least, most;
+    const char* kind;
+};
+
+constexpr Range kLength{-1e5, 1e5, "a length"};
+constexpr Range kAngle{-36'000, 36'000, "an angle"};
+constexpr Range kScale{-1'000, 1'000, "a scale"};
+constexpr Range kTime{0, 3'600, "a time"};
+constexpr Range kShade{0, 1, "a colour"};
+/// In points from the skeleton's origin, which no bone or picture passes in any pose that its animations give.
+constexpr float kFarthest = 1e6;
+
+float number(const json& value, Range range) {
+    const auto number = value.get<double>();
+    if (!(number >= range.least && number <= range.most)) {
+        throw std::runtime_error(fmt::format("{} is out of range for {}", value.dump(), range.kind));
+    }
+    return static_cast<float>(number);
+}
+
+float member(const json& object, const char* key, float absent, Range range) {
+    return object.contains(key) ? number(object.at(key), range) : absent;
+}
 
 /// The member, or an empty value to loop over if there is none.
 const json& optional(const json& object, const char* key) {
@@ -28,37 +58,73 @@ int indexOf(const std::vector<Named>& list, const std::string& name) {
     return static_cast<int>(found - list.begin());
 }
 
-glm::vec4 numbers(const json& array, std::size_t first, int count) {
+glm::vec4 numbers(const json& array, std::size_t first, int count, Range range) {
     glm::vec4 value{};
-    for (int i = 0; i < count; ++i) value[i] = array.at(first + i).get<float>();
+    for (int i = 0; i < count; ++i) value[i] = number(array.at(first + i), range);
     return value;
 }
 
 /// Fills skeleton data from its two files. Throws where one of them makes no sense.
 class Reader {
 public:
+    explicit Reader(std::string atlasFile) : atlasFile_(std::move(atlasFile)) {}
+
     void readAtlas(const json& atlas) {
         data.image = atlas.at("image").get<std::string>();
         if (data.image.empty()) throw std::runtime_error("it names no image");
-        imageSize_ = glm::max(textures().get(data.image)->size(), 1.F);
-        for (const auto& [name, region] : atlas.at("regions").items()) regions_[name] = numbers(region, 0, 4);
+        const Vec2 pictureSize = textures().get(data.image)->size();
+        imageSize_ = glm::max(pictureSize, 1.F);
+        for (const auto& [name, region] : atlas.at("regions").items()) {
+            regions_[name] = clipped(name, numbers(region, 0, 4, kLength), pictureSize);
+        }
     }
 
     void readSkeleton(const json& skeleton) {
         for (const json& bone : skeleton.at("bones")) readBone(bone);
         if (data.bones.empty()) throw std::runtime_error("it has no bones");
+        moved_.assign(data.bones.size(), 0);
+        scaled_.assign(data.bones.size(), 1);
         for (const auto& [name, picture] : optional(skeleton, "pictures").items()) readPicture(name, picture);
         for (const json& slot : optional(skeleton, "slots")) readSlot(slot);
         for (const json& animation : optional(skeleton, "animations")) readAnimation(animation);
+        checkReach();
     }
 
     SkeletonData data;
 
 private:
     static BonePose poseOf(const json& object) {
-        return {{object.value("x", 0.F), object.value("y", 0.F)},
-                object.value("rotation", 0.F),
-                {object.value("scale_x", 1.F), object.value("scale_y", 1.F)}};
+        return {{member(object, "x", 0, kLength), member(object, "y", 0, kLength)},
+                member(object, "rotation", 0, kAngle),
+                {member(object, "scale_x", 1, kScale), member(object, "scale_y", 1, kScale)}};
+    }
+
+    /// The part of a region of x, y, width and height that lies in its picture. Not for a picture that is missing,
+    /// which is reported by itself.
+    glm::vec4 clipped(const std::string& name, glm::vec4 region, Vec2 picture) const {
+        if (picture.x <= 0 || picture.y <= 0) return region;
+        const Vec2 from = glm::clamp(Vec2(region), Vec2(0), picture);
+        const Vec2 to = glm::clamp(Vec2(region) + Vec2(region[2], region[3]), from, picture);
+        const glm::vec4 inside(from, to - from);
+        if (inside != region) logLine(R"("{}": the region "{}" is clipped to its picture)", atlasFile_, name);
+        return inside;
+    }
+
+    /// A scale multiplies the reach of what hangs from its bone, so a chain of small ones could still leave every
+    /// float behind.
+    void checkReach() const {
+        std::vector<float> reach(data.bones.size());
+        std::vector<float> stretch(data.bones.size());
+        for (std::size_t i = 0; i < data.bones.size(); ++i) {
+            const SkeletonData::Bone& bone = data.bones[i];
+            const bool root = bone.parent == SkeletonData::kNone;
+            const float carried = root ? 1 : stretch[bone.parent];
+            reach[i] = (root ? 0 : reach[bone.parent]) + carried * (glm::length(bone.setup.position) + moved_[i]);
+            stretch[i] = carried * std::max(std::abs(bone.setup.scale.x), std::abs(bone.setup.scale.y)) * scaled_[i];
+            if (!(reach[i] + stretch[i] * pictureReach_ <= kFarthest)) {
+                throw std::runtime_error(fmt::format("\"{}\" may reach farther than {} points", bone.name, kFarthest));
+            }
+        }
     }
 
     int pictureIndex(const json& name) const {
@@ -75,55 +141,77 @@ private:
         const glm::vec4 region = regions_.at(picture.at("region").get<std::string>());
         const Vec2 size{region[2], region[3]};
         const BonePose pose = poseOf(picture);
+        Vec2 shown{member(picture, "width", size.x, kLength), member(picture, "height", size.y, kLength)};
+        // However it is stretched, an empty region shows nothing.
+        if (size.x <= 0 || size.y <= 0) shown = {};
+        pictureReach_ = std::max(pictureReach_, glm::length(pose.position) + glm::length(shown) / 2);
         pictures_[name] = static_cast<int>(data.pictures.size());
         data.pictures.push_back({placement(pose.position, pose.rotation),
-                                 {picture.value("width", size.x), picture.value("height", size.y)},
+                                 shown,
                                  {Vec2(region.x, imageSize_.y - region.y - size.y) / imageSize_, size / imageSize_}});
     }
 
     void readSlot(const json& slot) {
         data.slots.push_back({slot.at("name"), indexOf(data.bones, slot.at("bone")),
                               pictureIndex(optional(slot, "picture")),
-                              slot.contains("color") ? numbers(slot.at("color"), 0, 4) : Tint(1)});
+                              slot.contains("color") ? numbers(slot.at("color"), 0, 4, kShade) : Tint(1)});
     }
 
     void readAnimation(const json& source) {
-        SkeletonData::Animation animation{source.at("name"), source.at("duration")};
+        SkeletonData::Animation animation{source.at("name"), number(source.at("duration"), kTime)};
         if (animation.duration <= 0) throw std::runtime_error('"' + animation.name + "\" takes no time");
-        const auto readKeys = [&](const json& keys, Timeline::Property property, int target, int values) {
+        const auto readKeys = [&](const json& keys, Timeline::Property property, int target, int values,
+                                  Range range = {}) {
             Timeline timeline{property, target};
             for (const json& key : keys) {
                 const bool picture = property == Timeline::Property::Picture;
-                timeline.keys.push_back(
-                    {key.at(0), picture ? glm::vec4(pictureIndex(key.at(1)), 0, 0, 0) : numbers(key, 1, values)});
+                const glm::vec4 value =
+                    picture ? glm::vec4(pictureIndex(key.at(1)), 0, 0, 0) : numbers(key, 1, values, range);
+                timeline.keys.push_back({number(key.at(0), kTime), value});
+                if (property == Timeline::Property::Translation) {
+                    moved_[target] = std::max(moved_[target], glm::length(Vec2(value)));
+                } else if (property == Timeline::Property::Scale) {
+                    scaled_[target] = std::max({scaled_[target], std::abs(value.x), std::abs(value.y)});
+                }
             }
             std::ranges::stable_sort(timeline.keys, {}, &Timeline::Key::time);
             if (!timeline.keys.empty()) animation.timelines.push_back(std::move(timeline));
         };
         for (const auto& [name, lists] : optional(source, "bones").items()) {
             const int bone = indexOf(data.bones, name);
-            readKeys(optional(lists, "rotation"), Timeline::Property::Rotation, bone, 1);
-            readKeys(optional(lists, "translation"), Timeline::Property::Translation, bone, 2);
-            readKeys(optional(lists, "scale"), Timeline::Property::Scale, bone, 2);
+            readKeys(optional(lists, "rotation"), Timeline::Property::Rotation, bone, 1, kAngle);
+            readKeys(optional(lists, "translation"), Timeline::Property::Translation, bone, 2, kLength);
+            readKeys(optional(lists, "scale"), Timeline::Property::Scale, bone, 2, kScale);
         }
         for (const auto& [name, lists] : optional(source, "slots").items()) {
             const int slot = indexOf(data.slots, name);
-            readKeys(optional(lists, "color"), Timeline::Property::Color, slot, 4);
+            readKeys(optional(lists, "color"), Timeline::Property::Color, slot, 4, kShade);
             readKeys(optional(lists, "picture"), Timeline::Property::Picture, slot, 1);
         }
         data.animations.push_back(std::move(animation));
     }
 
+    std::string atlasFile_;
     Vec2 imageSize_{};
     std::map<std::string, glm::vec4> regions_;
     std::map<std::string, int> pictures_;
+    /// Of each bone, the farthest that a key moves it and the most that one scales it.
+    std::vector<float> moved_, scaled_;
+    /// The farthest that a corner of a picture lies from its bone.
+    float pictureReach_ = 0;
 };
 
 bool read(const std::string& file, Reader& reader, void (Reader::*part)(const json&)) {
     const auto text = assets().read(file);
     if (!text) return false;
+    const auto bounded = [](int depth, json::parse_event_t event, json&) {
+        const bool opens = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
+        if (opens && depth >= kDeepestNesting)
+            throw std::runtime_error(fmt::format("nested deeper than {}", kDeepestNesting));
+        return true;
+    };
     try {
-        (reader.*part)(json::parse(*text));
+        (reader.*part)(json::parse(*text, bounded));
         return true;
     } catch (const std::exception& error) {
         assets().reportMissing(file, error.what());
@@ -142,7 +230,7 @@ glm::vec4 Timeline::valueAt(float time) const {
 }
 
 std::shared_ptr<const SkeletonData> SkeletonData::load(const std::string& jsonFile, const std::string& atlasFile) {
-    Reader reader;
+    Reader reader(atlasFile);
     if (!read(atlasFile, reader, &Reader::readAtlas) || !read(jsonFile, reader, &Reader::readSkeleton)) {
         reader.data = {};
     }
