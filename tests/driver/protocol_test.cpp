@@ -1,3 +1,4 @@
+#include "bridge/callbacks.h"
 #include "driver/protocol.h"
 #include "engine/files/assets.h"
 #include "engine/files/image.h"
@@ -13,6 +14,8 @@ namespace {
 
 using nlohmann::json;
 using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
 
 struct Protocol : GameTest {
     std::vector<json> answersTo(const std::string& line) {
@@ -21,6 +24,15 @@ struct Protocol : GameTest {
         std::vector<json> answers;
         for (std::string answer; std::getline(out, answer);) answers.push_back(json::parse(answer));
         return answers;
+    }
+
+    /// The names of the events of that kind among the answers.
+    static std::vector<std::string> named(const std::vector<json>& answers, const std::string& kind) {
+        std::vector<std::string> names;
+        for (const json& answer : answers) {
+            if (answer.value("event", "") == kind) names.push_back(answer.at("name"));
+        }
+        return names;
     }
 };
 
@@ -53,15 +65,130 @@ TEST_F(Protocol, OpensDescribesAndPhotographsAScene) {
 }
 
 TEST_F(Protocol, ABadCommandChangesNothing) {
-    for (const char* line : {"dance", "wait", "wait -1", "wait nan", "wait 1 2", "tap 1", "down 1 1 x", "drag 1 1",
-                             "drag 1 1 2", "back 1", "open Nowhere", "open MainScreen SAFAlevel=9 Nothing=1",
-                             "open MainScreen SAFAlevel", "shot /no/such/folder.png"}) {
+    for (const char* line : {"dance",
+                             "wait",
+                             "wait -1",
+                             "wait nan",
+                             "wait 1 2",
+                             "tap 1",
+                             "down 1 1 x",
+                             "drag 1 1",
+                             "drag 1 1 2",
+                             "back 1",
+                             "open Nowhere",
+                             "open MainScreen SAFAlevel=9 Nothing=1",
+                             "open MainScreen SAFAlevel",
+                             "shot /no/such/folder.png",
+                             "java",
+                             "java Nothing",
+                             "java PauseView true",
+                             "java isshowFullAdAtLevelScreenFromService",
+                             "java isshowFullAdAtLevelScreenFromService 1",
+                             "java isshowFullAdAtLevelScreenFromService true 1",
+                             "java isshowFullAdAtLevelScreenFromService tru",
+                             R"(java getMorePath "a)",
+                             "java getMorePath a",
+                             R"(java getMoreAppImgPath ["a"])",
+                             R"(java getMoreAppImgPath ["a"] [1])",
+                             "java getMoreAppExtras [1.5]",
+                             R"(java getMoreAppExtras [1, "2"])",
+                             "java getMoreAppExtras [2147483648]",
+                             R"(java ScaleMyView ["1"])"}) {
         const json closing = answersTo(line).back();
         EXPECT_TRUE(closing.contains("error")) << line;
         EXPECT_EQ(closing.at("t"), 0);
         EXPECT_EQ(closing.at("scene"), "SplashScreen");
     }
     EXPECT_EQ(SAFAlevel, 2);
+    // What a call would have posted to the frame loop runs now.
+    step();
+    EXPECT_FALSE(isshowFullAdAtLevelScreenFromService);
+    EXPECT_FALSE(director().isPaused());
+    EXPECT_THAT(MoreAppImgPath, testing::IsEmpty());
+    EXPECT_THAT(MoreAppExtras, testing::IsEmpty());
+}
+
+TEST_F(Protocol, CallsTheGameAsTheJavaSideDoes) {
+    const auto answers = answersTo(R"(java getMoreAppImgPath ["a b", "c\"d"]  ["u"])");
+    EXPECT_EQ(answers.back(), R"({"done": "java", "t": 0.0167, "scene": "SplashScreen"})"_json);
+    EXPECT_THAT(MoreAppImgPath, ElementsAre("a b", "c\"d"));
+    EXPECT_THAT(MoreAppImgUrl, ElementsAre("u"));
+
+    answersTo(R"(java getMoreAppBtnImgPath [] ["v", "w"])");
+    EXPECT_THAT(MoreAppBTNImgUrl, ElementsAre("v", "w"));
+    answersTo("java getMoreAppExtras [5, -7, 2147483647]");
+    EXPECT_EQ(std::tuple(MoreInterstitialDisplayRate, MoreInterstitialRefreshRate, MoreBTNRefreshRate),
+              std::tuple(5, -7, 2147483647));
+    answersTo(R"(java ScaleMyView "41px")");
+    EXPECT_EQ(ScalePixels, 42);
+    answersTo(R"(java getMorePath "more.png")");
+    EXPECT_EQ(MoreAppPath, "more.png");
+    answersTo("java isMoreAppShowFromService true");
+    EXPECT_TRUE(isMoreAppShowFromService);
+    answersTo("java FullAdClosedCallback true");
+    EXPECT_TRUE(FullAdClosed);
+
+    EXPECT_THAT(named(answersTo("java isAdLoadFirstTimeAtLevelFromService true"), "store"),
+                ElementsAre("isAdLoadFirstTimeAtLevelFromService"));
+    EXPECT_THAT(named(answersTo("java isAdColonyAdAvailable"), "message"), ElementsAre("AdColony ad Available"));
+    EXPECT_THAT(named(answersTo("java AdColonyVideoShown"), "message"), ElementsAre("AdColony Video Compelte"));
+
+    answersTo("java PauseView");
+    EXPECT_TRUE(director().isPaused());
+    answersTo("java ResumeView");
+    EXPECT_FALSE(director().isPaused());
+
+    answersTo(R"(java getMountFilePath "/x/y")");
+    EXPECT_EQ(assets().searchPath(), "/x/y/Qev");
+}
+
+TEST_F(Protocol, PlaysTheMainScreenAsTheJavaSideSetsIt) {
+    for (const bool interstitial : {false, true}) {
+        answersTo(interstitial ? "java isshowFullAdAtLevelScreenFromService true"
+                               : "java isshowFullAdAtLevelScreenFromService false");
+        answersTo("open MainScreen");
+        std::vector<json> answers = answersTo("tap 302 229");
+        std::ranges::move(answersTo("wait 1.2"), std::back_inserter(answers));
+        if (interstitial) {
+            EXPECT_THAT(named(answers, "request"), Contains("showInterstitialAd"));
+        } else {
+            EXPECT_THAT(named(answers, "request"), Not(Contains("showInterstitialAd")));
+        }
+        EXPECT_THAT(named(answers, "scene"), ElementsAre("LevelScreen"));
+    }
+}
+
+TEST_F(Protocol, ShowsTheVolumesThatTheSwitchesAndTheBackgroundSet) {
+    const auto volumes = [&] {
+        const json stats = answersTo("stats").back();
+        return std::pair(stats.at("music_volume"), stats.at("effects_volume"));
+    };
+    EXPECT_EQ(volumes(), std::pair(json(1), json(1)));
+    answersTo("open MainScreen");
+    answersTo("tap 59 695");
+    EXPECT_EQ(volumes(), std::pair(json(0), json(1)));
+    answersTo("tap 59 595");
+    EXPECT_EQ(volumes(), std::pair(json(0), json(0)));
+    answersTo("wait 0.3");
+    answersTo("tap 59 695");
+    answersTo("background");
+    EXPECT_EQ(volumes(), std::pair(json(0), json(0)));
+    answersTo("foreground");
+    EXPECT_EQ(volumes(), std::pair(json(1), json(0)));
+}
+
+TEST_F(Protocol, NamesTheFileOfAParticleSystem) {
+    answersTo("open MainScreen");
+    answersTo("tap 302 229");
+    answersTo("wait 0.1");
+    const json nodes = answersTo("nodes").back().at("nodes");
+    std::vector<json> particles;
+    for (const json& node : nodes) {
+        if (node.at("class") == "ParticleSystem") particles.push_back(node);
+    }
+    ASSERT_EQ(particles.size(), 1);
+    EXPECT_EQ(particles[0].at("particles"), "ToolCompleteParticle.plist");
+    EXPECT_FALSE(particles[0].contains("picture"));
 }
 
 } // namespace

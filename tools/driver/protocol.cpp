@@ -1,9 +1,12 @@
 #include "driver/protocol.h"
 
 #include "app/scenes.h"
+#include "bridge/callbacks.h"
+#include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/scene/director.h"
 #include "engine/scene/label.h"
+#include "engine/scene/particle_system.h"
 #include "engine/scene/sprite.h"
 #include "engine/skeleton/skeleton.h"
 
@@ -12,8 +15,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <ostream>
 #include <sstream>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 
 namespace kelmorath {
@@ -64,6 +70,36 @@ public:
         return {x, number()};
     }
 
+    /// An argument of a Java call: one JSON value, of the type that Java passes.
+    template <class T>
+    T java() {
+        Json value;
+        if (!more()) throw std::invalid_argument("an argument is missing");
+        try {
+            words_ >> value;
+        } catch (const Json::exception&) {
+            throw std::invalid_argument("not JSON");
+        }
+        const auto refuse = [&](const char* wanted) {
+            throw std::invalid_argument(std::string("not ") + wanted + ": " + value.dump());
+        };
+        if constexpr (std::is_same_v<T, bool>) {
+            if (!value.is_boolean()) refuse("true or false");
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            if (!value.is_string()) refuse("a string");
+        } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
+            if (!value.is_array() || !std::ranges::all_of(value, &Json::is_string)) refuse("a list of strings");
+        } else {
+            static_assert(std::is_same_v<T, std::vector<int>>);
+            const auto isInt = [](const Json& element) {
+                return element.is_number_integer() && element >= std::numeric_limits<int>::min() &&
+                       element <= std::numeric_limits<int>::max();
+            };
+            if (!value.is_array() || !std::ranges::all_of(value, isInt)) refuse("a list of ints");
+        }
+        return value.get<T>();
+    }
+
     template <class T>
     T last(T value) {
         end();
@@ -100,6 +136,8 @@ void describe(Node& node, int depth, Json& into) {
         entry["text"] = label->text();
     } else if (auto* skeleton = dynamic_cast<Skeleton*>(&node); skeleton && !skeleton->animation().empty()) {
         entry["animation"] = skeleton->animation();
+    } else if (auto* particles = dynamic_cast<ParticleSystem*>(&node); particles && !particles->file().empty()) {
+        entry["particles"] = particles->file();
     }
     into.push_back(std::move(entry));
     for (Node* child : node.children()) describe(*child, depth + 1, into);
@@ -119,9 +157,14 @@ Json describe(Driver::Stats stats) {
     const auto percentile = [&](std::size_t p) {
         return times.empty() ? 0 : rounded(times[(times.size() - 1) * p / 100]);
     };
-    return {{"frames", times.size()},          {"frame_ms_p50", percentile(50)},
-            {"frame_ms_p99", percentile(99)},  {"draw_calls_max", stats.mostDrawCalls},
-            {"live_nodes", Node::liveCount()}, {"rss_mb", rounded(residentMegabytes())}};
+    return {{"frames", times.size()},
+            {"frame_ms_p50", percentile(50)},
+            {"frame_ms_p99", percentile(99)},
+            {"draw_calls_max", stats.mostDrawCalls},
+            {"live_nodes", Node::liveCount()},
+            {"rss_mb", rounded(residentMegabytes())},
+            {"music_volume", rounded(audio().musicVolume())},
+            {"effects_volume", rounded(audio().effectsVolume())}};
 }
 
 void open(Driver& driver, Arguments& arguments) {
@@ -153,6 +196,42 @@ void wait(Driver& driver, Arguments& arguments) {
     driver.wait(duration);
 }
 
+/// Reads the arguments that the callback takes, in order, and then calls it.
+template <class... Parameters>
+std::function<void()> javaCall(Arguments& arguments, void (*callback)(Parameters...)) {
+    return [&arguments, callback] {
+        // A braced list reads them from left to right.
+        std::tuple<std::decay_t<Parameters>...> values{arguments.java<std::decay_t<Parameters>>()...};
+        arguments.end();
+        std::apply(callback, std::move(values));
+    };
+}
+
+/// As the Java side calls a native: the callback posts to the frame loop, and one step runs what it posted.
+void callFromJava(Driver& driver, Arguments& arguments) {
+    const std::map<std::string_view, std::function<void()>> natives = {
+        {"getMorePath", javaCall(arguments, callbacks::getMorePath)},
+        {"getMoreAppImgPath", javaCall(arguments, callbacks::getMoreAppImgPath)},
+        {"getMoreAppBtnImgPath", javaCall(arguments, callbacks::getMoreAppBtnImgPath)},
+        {"getMoreAppExtras", javaCall(arguments, callbacks::getMoreAppExtras)},
+        {"isMoreAppShowFromService", javaCall(arguments, callbacks::isMoreAppShowFromService)},
+        {"isshowFullAdAtLevelScreenFromService", javaCall(arguments, callbacks::isshowFullAdAtLevelScreenFromService)},
+        {"isAdLoadFirstTimeAtLevelFromService", javaCall(arguments, callbacks::isAdLoadFirstTimeAtLevelFromService)},
+        {"FullAdClosedCallback", javaCall(arguments, callbacks::FullAdClosedCallback)},
+        {"isAdColonyAdAvailable", javaCall(arguments, callbacks::isAdColonyAdAvailable)},
+        {"AdColonyVideoShown", javaCall(arguments, callbacks::AdColonyVideoShown)},
+        {"PauseView", javaCall(arguments, callbacks::PauseView)},
+        {"ResumeView", javaCall(arguments, callbacks::ResumeView)},
+        {"ScaleMyView", javaCall(arguments, callbacks::ScaleMyView)},
+        {"getMountFilePath", javaCall(arguments, callbacks::getMountFilePath)},
+    };
+    const std::string name = arguments.word();
+    const auto found = natives.find(name);
+    if (found == natives.end()) throw std::invalid_argument("the bridge has no callback called " + name);
+    found->second();
+    driver.step();
+}
+
 Json sceneNames() {
     Json names = Json::array();
     for (const SceneEntry& entry : allScenes()) names.push_back(entry.name);
@@ -175,6 +254,7 @@ Json carryOut(Driver& driver, const std::string& command, Arguments& arguments) 
         {"up", [&] { touch(driver, &Driver::up, arguments); }},
         {"tap", [&] { driver.tap(arguments.last(arguments.point())); }},
         {"drag", [&] { drag(driver, arguments); }},
+        {"java", [&] { callFromJava(driver, arguments); }},
         {"tilt", [&] { driver.tilt(static_cast<float>(arguments.last(arguments.number()))); }},
         {"shot", [&] { driver.shot(arguments.rest()); }},
     };
