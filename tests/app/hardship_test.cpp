@@ -2,6 +2,7 @@
 
 #include "app/excited_child.h"
 #include "app/scenes.h"
+#include "engine/files/store.h"
 #include "host/pack.h"
 #include "support/game_test.h"
 
@@ -53,6 +54,9 @@ INSTANTIATE_TEST_SUITE_P(Hardship, ADamagedPack,
 
 TEST(Hardship, AFolderThatCannotBeWrittenIsReportedAndPlayGoesOn) {
     Driver game({.data = "/dev/null/kelmorath"});
+    // The store writes on a thread of its own, and reports on the next step.
+    store().waitUntilWritten();
+    game.step();
     EXPECT_THAT(game.events,
                 testing::Contains(testing::Field(&Driver::Event::name, testing::StartsWith("cannot write"))));
     ExcitedChild child(game, 1);

@@ -6,6 +6,7 @@
 #include "support/game_test.h"
 
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include <sstream>
 
@@ -62,6 +63,28 @@ TEST_F(Protocol, OpensDescribesAndPhotographsAScene) {
 
     answersTo("shot " + writablePath("a shot.png"));
     EXPECT_EQ(Image::measure(readFile(writablePath("a shot.png")).value()), glm::ivec2(1280, 768));
+}
+
+TEST_F(Protocol, ShootsIntoAFileOrWhereALinkPointsAndRefusesAnythingElse) {
+    namespace fs = std::filesystem;
+    const fs::path shots = writablePath("shots");
+    fs::create_directories(shots / "a folder");
+    ASSERT_EQ(mkfifo((shots / "a fifo").c_str(), 0600), 0);
+    replaceFile(shots / "old.png", "old");
+    fs::create_symlink("old.png", shots / "link.png");
+
+    for (const char* name : {"new.png", "old.png", "link.png"}) {
+        EXPECT_FALSE(answersTo("shot " + (shots / name).string()).back().contains("error")) << name;
+        EXPECT_EQ(Image::measure(readFile(shots / name).value()), glm::ivec2(1280, 768)) << name;
+    }
+    EXPECT_TRUE(fs::is_symlink(shots / "link.png"));
+    for (const auto& [name, type] :
+         {std::pair("a folder", fs::file_type::directory), {"a fifo", fs::file_type::fifo}}) {
+        EXPECT_TRUE(answersTo("shot " + (shots / name).string()).back().contains("error")) << name;
+        EXPECT_EQ(fs::symlink_status(shots / name).type(), type) << name;
+    }
+    EXPECT_TRUE(fs::is_empty(shots / "a folder"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(shots), {}), 5) << "no draft is left";
 }
 
 TEST_F(Protocol, ABadCommandChangesNothing) {

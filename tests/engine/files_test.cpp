@@ -5,9 +5,16 @@
 #include "support/stage_test.h"
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <climits>
 #include <csignal>
+#include <cstring>
 #include <random>
 #include <thread>
 
@@ -15,6 +22,14 @@ namespace kelmorath {
 namespace {
 
 namespace fs = std::filesystem;
+using nlohmann::json;
+
+/// The names in a folder.
+std::set<std::string> listing(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
+    return names;
+}
 
 struct Files : StageTest {
     /// Uses a file as the game would, by its extension.
@@ -126,6 +141,50 @@ TEST_F(Files, TheExistsTestIsSilent) {
     EXPECT_THAT(events, testing::IsEmpty());
 }
 
+TEST_F(Files, AWholeFileGoesWhereALinkPointsAndNeverOverAnythingButAFile) {
+    const fs::path out = writablePath("out");
+    fs::create_directories(out / "a folder");
+    ASSERT_EQ(mkfifo((out / "a fifo").c_str(), 0600), 0);
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{.sun_family = AF_UNIX};
+    const std::string socketPath = out / "a socket";
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::strcpy(address.sun_path, socketPath.c_str());
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    file("out/old", "old");
+    fs::permissions(out / "old", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_symlink("chain", out / "link");
+    fs::create_symlink(out / "old", out / "chain");
+    fs::create_symlink("missing", out / "dangling");
+    // A link planted where a draft might be made.
+    file("out/victim", "victim");
+    fs::create_symlink("victim", out / "old.new");
+
+    for (const char* name : {"fresh", "link", "dangling"}) {
+        EXPECT_FALSE(writeWholeFile(out / name, name)) << name;
+    }
+    EXPECT_EQ(readFile(out / "fresh"), "fresh");
+    EXPECT_EQ(readFile(out / "old"), "link");
+    EXPECT_EQ(fs::status(out / "old").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(readFile(out / "missing"), "dangling");
+    EXPECT_EQ(readFile(out / "victim"), "victim");
+    for (const char* link : {"link", "chain", "dangling", "old.new"}) EXPECT_TRUE(fs::is_symlink(out / link)) << link;
+
+    for (const auto& [name, type] : {std::pair("a folder", fs::file_type::directory),
+                                     {"a fifo", fs::file_type::fifo},
+                                     {"a socket", fs::file_type::socket}}) {
+        EXPECT_TRUE(writeWholeFile(out / name, "bytes")) << name;
+        EXPECT_FALSE(replaceFile(out / name, "bytes")) << name;
+        EXPECT_TRUE(logged(fmt::format("cannot write \"{}\"", (out / name).string()))) << name;
+        EXPECT_EQ(fs::symlink_status(out / name).type(), type) << name;
+    }
+    close(listener);
+    EXPECT_THAT(listing(out / "a folder"), testing::IsEmpty());
+    EXPECT_THAT(listing(out), testing::UnorderedElementsAre("a folder", "a fifo", "a socket", "old", "link", "chain",
+                                                            "dangling", "missing", "fresh", "victim", "old.new"));
+}
+
 struct TheStore : StageTest {
     const fs::path path = writablePath("store/values.json");
 };
@@ -136,6 +195,7 @@ TEST_F(TheStore, KeepsEveryTypeUnderOddKeys) {
     written.set("1000", std::string("x \"y\""));
     written.set("", -7);
     written.set("ratio", 1.F);
+    written.waitUntilWritten();
 
     const Store read(path);
     EXPECT_TRUE(read.getBool("a b.atlas"));
@@ -147,19 +207,146 @@ TEST_F(TheStore, KeepsEveryTypeUnderOddKeys) {
 
 TEST_F(TheStore, SetsEachDamagedFileAside) {
     Store(path).set("key", 1);
-    for (const auto& [damage, aside] : {std::pair("{\"key\": 1, \"cu", ".damaged"), {"[1]", ".damaged-2"}}) {
+    for (const auto& [damage, aside] :
+         {std::pair("{\"before\": 1, \"key\": 1, \"cu", ".damaged"), {"[1]", ".damaged-2"}}) {
         file("store/values.json", damage);
-        Store(path).set("key", 2);
+        {
+            Store damaged(path);
+            EXPECT_EQ(damaged.getInt("before"), 0) << "a damaged file loads nothing";
+            damaged.set("key", 2);
+        }
         EXPECT_EQ(readFile(path.string() + aside), damage);
         EXPECT_TRUE(logged(path.string() + aside));
         EXPECT_EQ(Store(path).getInt("key"), 2);
     }
 }
 
+TEST_F(TheStore, LoadsEachKeyThatItCanHoldAndKeepsTheFileThatHeldOthers) {
+    // The keys name the values, which the file holds in this order.
+    const std::vector<std::pair<std::string, StoreValue>> held = {
+        {"2147483647", INT_MAX}, {"-2147483648", INT_MIN},         {"3.4e38", 3.4e38F}, {"-3.4e38", -3.4e38F},
+        {"1e-40", 1e-40F},       {"-1.5e-45", -1.5e-45F},          {"0.0", 0.F},        {"-0.25", -0.25F},
+        {"true", true},          {"\"\\u00e9 \\\"\"", "\u00e9 \""}};
+    const std::vector<std::string> lost = {"1e300",
+                                           "-1e300",
+                                           "1e400",
+                                           "3.5e38",
+                                           "1e-300",
+                                           "-1e-46",
+                                           "9999999999",
+                                           "2147483648",
+                                           "-2147483649",
+                                           "18446744073709551615",
+                                           "-184467440737095516150",
+                                           "null",
+                                           "[1, 2]",
+                                           "{\"inner\": 1}"};
+    std::string original = "{";
+    for (std::size_t i = 0; i < held.size() || i < lost.size(); ++i) {
+        if (i < lost.size()) original += fmt::format("\n {}: {},", json(lost[i]).dump(), lost[i]);
+        if (i < held.size()) original += fmt::format("\n {}: {},", json(held[i].first).dump(), held[i].first);
+    }
+    original.back() = '\n';
+    original += "}";
+    fs::create_directories(path.parent_path());
+    file("store/values.json", original);
+
+    const auto expectHeld = [&](const Store& store) {
+        for (const auto& [key, value] : held) {
+            std::visit(
+                [&](const auto& expected) {
+                    using T = std::decay_t<decltype(expected)>;
+                    if constexpr (std::is_same_v<T, bool>) {
+                        EXPECT_EQ(store.getBool(key), expected) << key;
+                    }
+                    if constexpr (std::is_same_v<T, int>) {
+                        EXPECT_EQ(store.getInt(key), expected) << key;
+                    }
+                    if constexpr (std::is_same_v<T, float>) {
+                        EXPECT_EQ(store.getFloat(key, 7), expected) << key;
+                    }
+                    if constexpr (std::is_same_v<T, std::string>) {
+                        EXPECT_EQ(store.getString(key), expected) << key;
+                    }
+                },
+                value);
+        }
+    };
+    {
+        Store store(path);
+        expectHeld(store);
+        for (const std::string& text : lost) {
+            EXPECT_EQ(store.getFloat(text, 7), 7) << text;
+            EXPECT_EQ(store.getInt(text), 0) << text;
+            EXPECT_TRUE(logged(fmt::format("\"{}\"", text))) << text;
+        }
+        EXPECT_EQ(readFile(path), original) << "nothing is written before a change";
+        store.set("added", 1);
+    }
+    EXPECT_EQ(readFile(path.string() + ".damaged"), original);
+    EXPECT_TRUE(logged(path.string() + ".damaged"));
+    std::set<std::string> written;
+    const json rewritten = json::parse(readFile(path).value());
+    for (const auto& [key, value] : rewritten.items()) written.insert(key);
+    std::set<std::string> expected = {"added"};
+    for (const auto& entry : held) expected.insert(entry.first);
+    EXPECT_EQ(written, expected);
+
+    events.clear();
+    const Store again(path);
+    expectHeld(again);
+    EXPECT_EQ(again.getInt("added"), 1);
+    EXPECT_THAT(namesOf("log"), testing::IsEmpty());
+    EXPECT_THAT(listing(path.parent_path()), testing::UnorderedElementsAre("values.json", "values.json.damaged"));
+}
+
+TEST_F(TheStore, KeepsOutOfTheFileAValueThatWouldNotReadBackTheSame) {
+    const std::vector<std::pair<std::string, StoreValue>> unsaved = {{"ratio", std::numeric_limits<float>::infinity()},
+                                                                     {"nan", std::numeric_limits<float>::quiet_NaN()},
+                                                                     {"bytes", std::string("a\xff")},
+                                                                     {"a\xc3", 1}};
+    {
+        Store store(path);
+        store.set("ratio", 2.F);
+        for (const auto& [key, value] : unsaved) store.set(key, value);
+        for (const auto& [key, value] : unsaved) EXPECT_TRUE(logged(fmt::format("\"{}\"", key))) << key;
+        EXPECT_EQ(store.getString("bytes"), "a\xff") << "play goes on with what was set";
+        EXPECT_EQ(store.getInt("a\xc3"), 1);
+    }
+    events.clear();
+    const Store read(path);
+    EXPECT_EQ(read.getFloat("ratio"), 2);
+    EXPECT_EQ(read.getFloat("nan", 7), 7);
+    EXPECT_EQ(read.getString("bytes"), "");
+    EXPECT_EQ(read.getInt("a\xc3"), 0);
+    EXPECT_THAT(namesOf("log"), testing::IsEmpty());
+    EXPECT_THAT(listing(path.parent_path()), testing::ElementsAre("values.json"));
+}
+
+TEST_F(TheStore, WritesThroughALinkAndKeepsIt) {
+    fs::create_directories(writablePath("store/real"));
+    fs::create_symlink("real/values.json", path);
+    Store(path).set("key", 1);
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(Store(path).getInt("key"), 1);
+
+    file("store/real/values.json", "[1]");
+    Store(path).set("key", 2);
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(readFile(writablePath("store/real/values.json.damaged")), "[1]");
+    EXPECT_EQ(Store(path).getInt("key"), 2);
+    EXPECT_THAT(listing(writablePath("store")), testing::UnorderedElementsAre("values.json", "real"));
+    EXPECT_THAT(listing(writablePath("store/real")),
+                testing::UnorderedElementsAre("values.json", "values.json.damaged"));
+}
+
 TEST_F(TheStore, ReportsAFolderThatCannotBeWrittenOnceAndGoesOn) {
     file("store", "a file where the folder should be");
     Store store(path);
     for (int value = 1; value <= 3; ++value) store.set("key", value);
+    store.waitUntilWritten();
+    EXPECT_FALSE(logged("cannot write")) << "the frame loop reports it";
+    step();
     EXPECT_EQ(std::ranges::count_if(namesOf("log"), [](const auto& line) { return line.starts_with("cannot write"); }),
               1);
     EXPECT_TRUE(logged("cannot write \"" + path.string()));
@@ -168,6 +355,7 @@ TEST_F(TheStore, ReportsAFolderThatCannotBeWrittenOnceAndGoesOn) {
     fs::remove(writablePath("store"));
     fs::create_directory(writablePath("store"));
     store.set("other", 4);
+    store.waitUntilWritten();
     EXPECT_EQ(Store(path).getInt("key"), 3) << "what could not be saved is saved at the next change";
 }
 

@@ -37,7 +37,12 @@ std::string writablePath(const std::string& name);
 
 std::optional<std::string> readFile(const std::filesystem::path& path);
 
-/// Replaces the file in one go: a reader finds the old bytes or the new, never a part. Empty if it worked.
+/// Where a chain of symbolic links ends, which need not exist yet; the path itself if it is no link.
+std::filesystem::path linkTarget(const std::filesystem::path& path, std::error_code& error);
+
+/// Replaces the file in one go: a reader finds the old bytes or the new, never a part, and once it returns the new
+/// bytes are on the disk. A link keeps pointing at the file, which keeps its permissions; anything that exists and is
+/// not a regular file is refused and left as it is. Empty if it worked.
 std::error_code writeWholeFile(const std::filesystem::path& path, std::string_view bytes);
 
 /// The same, with a log line if it fails.

@@ -1,10 +1,14 @@
 #include "engine/files/store.h"
 
+#include "engine/engine.h"
 #include "engine/files/assets.h"
 #include "engine/log.h"
 
 #include <nlohmann/json.hpp>
 
+#include <climits>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 namespace kelmorath {
@@ -21,12 +25,116 @@ T valueOr(const std::map<std::string, StoreValue>& values, const std::string& ke
     return value ? *value : absent;
 }
 
-std::optional<StoreValue> fromJson(const json& value) {
-    if (value.is_boolean()) return value.get<bool>();
-    if (value.is_number_integer()) return value.get<int>();
-    if (value.is_number_float()) return value.get<float>();
-    if (value.is_string()) return value.get<std::string>();
+/// Reads the file's object key by key, so that a value the store cannot hold costs no other key.
+class Reader : public nlohmann::json_sax<json> {
+public:
+    std::map<std::string, StoreValue> values;
+    std::map<std::string, std::string> refused; ///< what each key held, as the file has it
+    /// A number beyond a double's range, which stops the parser: where it starts, its text, and its key.
+    struct Overflow {
+        std::size_t start;
+        std::string text;
+        std::string key;
+    };
+    std::optional<Overflow> overflow;
+
+    bool null() override { return refuse("null"); }
+    bool boolean(bool value) override { return hold(value); }
+    bool number_integer(number_integer_t value) override {
+        return value >= INT_MIN && value <= INT_MAX ? hold(static_cast<int>(value)) : refuse(std::to_string(value));
+    }
+    bool number_unsigned(number_unsigned_t value) override {
+        return value <= INT_MAX ? hold(static_cast<int>(value)) : refuse(std::to_string(value));
+    }
+    bool number_float(number_float_t value, const string_t& text) override {
+        // An integer too long for 64 bits comes as a float.
+        const bool integer = text.find_first_of(".eE") == std::string::npos;
+        const double size = std::abs(value);
+        const bool fits = size <= std::numeric_limits<float>::max() &&
+                          (value == 0 || size >= std::numeric_limits<float>::denorm_min());
+        return fits && !integer ? hold(static_cast<float>(value)) : refuse(text);
+    }
+    bool string(string_t& value) override { return hold(std::move(value)); }
+    bool binary(binary_t& /*value*/) override { return refuse("binary"); }
+    bool start_object(std::size_t /*size*/) override { return open("an object", true); }
+    bool end_object() override { return close(); }
+    bool start_array(std::size_t /*size*/) override { return open("an array", false); }
+    bool end_array() override { return close(); }
+    bool key(string_t& key) override {
+        if (depth_ == 1) key_ = std::move(key);
+        return true;
+    }
+    bool parse_error(std::size_t position, const std::string& token,
+                     const nlohmann::detail::exception& error) override {
+        constexpr int kNumberOverflow = 406;
+        if (error.id == kNumberOverflow && position >= token.size()) {
+            overflow = {.start = position - token.size(), .text = token, .key = depth_ == 1 ? key_ : ""};
+        }
+        return false;
+    }
+
+private:
+    bool hold(StoreValue value) {
+        if (depth_ == 1) {
+            refused.erase(key_);
+            values.insert_or_assign(key_, std::move(value));
+        }
+        return depth_ > 0;
+    }
+    bool refuse(std::string what) {
+        if (depth_ == 1) {
+            values.erase(key_);
+            refused.insert_or_assign(key_, std::move(what));
+        }
+        return depth_ > 0;
+    }
+    bool open(const char* what, bool object) {
+        if (depth_ == 0 && !object) return false;
+        refuse(what);
+        ++depth_;
+        return true;
+    }
+    bool close() {
+        --depth_;
+        return true;
+    }
+
+    int depth_ = 0;
+    std::string key_;
+};
+
+bool isUtf8(const std::string& text) {
+    try {
+        static_cast<void>(json(text).dump());
+        return true;
+    } catch (const json::type_error&) {
+        return false;
+    }
+}
+
+/// Why the file could not give the value back as it is, if it could not.
+std::optional<std::string> whyNotStorable(const std::string& key, const StoreValue& value) {
+    if (!isUtf8(key)) return "the key is not valid UTF-8";
+    if (const auto* number = std::get_if<float>(&value); number && !std::isfinite(*number)) {
+        return fmt::format("{} would not read back", *number);
+    }
+    if (const auto* text = std::get_if<std::string>(&value); text && !isUtf8(*text)) return "not valid UTF-8";
     return std::nullopt;
+}
+
+/// Renames the file, or links it, to the first free name beside it for a file set aside.
+std::error_code setAsideAs(const fs::path& file, bool keep, fs::path& aside) {
+    std::error_code error;
+    for (int n = 1;; ++n) {
+        aside = n == 1 ? file.string() + ".damaged" : fmt::format("{}.damaged-{}", file.string(), n);
+        if (keep) {
+            fs::create_hard_link(file, aside, error);
+            if (error != std::errc::file_exists) return error;
+        } else if (!fs::exists(aside, error)) {
+            fs::rename(file, aside, error);
+            return error;
+        }
+    }
 }
 
 } // namespace
@@ -35,24 +143,43 @@ Store::Store(fs::path file) : file_(std::move(file)) {
     std::error_code error;
     fs::create_directories(file_.parent_path(), error);
     if (fs::exists(file_, error) && !load()) setAside();
+    storable_ = values_;
+    writer_ = std::jthread([this](const std::stop_token& stop) { write(stop); });
+}
+
+Store::~Store() {
+    writer_.request_stop();
+    writer_.join();
 }
 
 bool Store::load() {
-    const json saved = json::parse(readFile(file_).value_or(""), nullptr, false);
-    if (!saved.is_object()) return false;
-    for (const auto& [key, value] : saved.items()) {
-        auto parsed = fromJson(value);
-        if (!parsed) return false;
-        values_.emplace(key, std::move(*parsed));
+    std::string text = readFile(file_).value_or("");
+    std::map<std::string, std::string> overflowed;
+    for (;;) {
+        Reader reader;
+        if (json::sax_parse(text, &reader)) {
+            values_ = std::move(reader.values);
+            for (const auto& [key, what] : reader.refused) {
+                const auto found = overflowed.find(key);
+                logLine("\"{}\" holds {} under \"{}\", which the store cannot hold; it is left out", file_.string(),
+                        found == overflowed.end() ? what : found->second, key);
+            }
+            keepOriginal_ = !reader.refused.empty();
+            return true;
+        }
+        // The parser stops at a number beyond a double's range: it is read again with a null there.
+        const auto& overflow = reader.overflow;
+        if (!overflow || text.compare(overflow->start, overflow->text.size(), overflow->text) != 0) return false;
+        text.replace(overflow->start, overflow->text.size(), "null");
+        if (!overflow->key.empty()) overflowed.insert_or_assign(overflow->key, overflow->text);
     }
-    return true;
 }
 
 void Store::setAside() {
     std::error_code error;
-    fs::path aside = file_.string() + ".damaged";
-    for (int n = 2; fs::exists(aside, error); ++n) aside = fmt::format("{}.damaged-{}", file_.string(), n);
-    fs::rename(file_, aside, error);
+    fs::path aside;
+    const fs::path target = linkTarget(file_, error);
+    if (!error) error = setAsideAs(target, false, aside);
     mayOverwrite_ = !error;
     if (error) {
         logLine("\"{}\" is damaged and cannot be set aside ({}); nothing will be saved", file_.string(),
@@ -80,23 +207,71 @@ std::string Store::getString(const std::string& key) const {
 
 void Store::set(const std::string& key, StoreValue value) {
     host().notice({.kind = Notice::Kind::Store, .name = key, .value = value});
-    const auto found = values_.find(key);
-    if (found == values_.end() || found->second != value) {
-        values_.insert_or_assign(key, std::move(value));
-        unsaved_ = true;
+    bool changed = false;
+    if (const auto why = whyNotStorable(key, value)) {
+        logLine("cannot save \"{}\": {}; it lives on in memory only", key, *why);
+    } else {
+        const auto found = storable_.find(key);
+        changed = found == storable_.end() || found->second != value;
+        if (changed) storable_.insert_or_assign(key, value);
     }
-    flush();
+    values_.insert_or_assign(key, std::move(value));
+    if (changed || unsaved_) flush();
 }
 
 void Store::flush() {
-    if (!unsaved_ || !mayOverwrite_) return;
+    if (!mayOverwrite_) return;
+    if (std::exchange(keepOriginal_, false)) {
+        // Before a rewrite loses the values that the store could not hold, the file that holds them is kept.
+        std::error_code error;
+        fs::path aside;
+        const fs::path target = linkTarget(file_, error);
+        if (!error) error = setAsideAs(target, true, aside);
+        mayOverwrite_ = !error;
+        if (error) {
+            logLine("\"{}\" holds values that the store cannot hold, and cannot be kept ({}); nothing will be saved",
+                    file_.string(), error.message());
+            return;
+        }
+        logLine("\"{}\" holds values that the store cannot hold; kept as \"{}\"", file_.string(), aside.string());
+    }
+
     json saved = json::object();
-    for (const auto& entry : values_) std::visit([&](const auto& value) { saved[entry.first] = value; }, entry.second);
-    const std::error_code error = writeWholeFile(file_, saved.dump(1, ' ', false, json::error_handler_t::replace));
+    for (const auto& entry : storable_)
+        std::visit([&](const auto& value) { saved[entry.first] = value; }, entry.second);
+    {
+        const std::scoped_lock lock(mutex_);
+        pending_ = saved.dump(1, ' ', false, json::error_handler_t::replace);
+    }
+    work_.notify_one();
+}
+
+void Store::waitUntilWritten() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return !pending_ && !writing_; });
+}
+
+void Store::write(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    // What is pending when the store is taken down is written all the same.
+    while (work_.wait(lock, stop, [this] { return pending_.has_value(); })) {
+        const std::string text = *std::exchange(pending_, std::nullopt);
+        writing_ = true;
+        lock.unlock();
+        save(text);
+        lock.lock();
+        writing_ = false;
+        idle_.notify_all();
+    }
+}
+
+void Store::save(const std::string& text) {
+    const std::error_code error = writeWholeFile(file_, text);
     unsaved_ = static_cast<bool>(error);
-    // Every change tries again, but a folder that stays shut is reported once.
+    // Every change tries again, but a folder that stays shut is reported once, on the frame loop.
     if (error && !std::exchange(failing_, true)) {
-        logLine("cannot write \"{}\": {}; play goes on without saving", file_.string(), error.message());
+        postToFrameLoop([line = fmt::format("cannot write \"{}\": {}; play goes on without saving", file_.string(),
+                                            error.message())] { writeLog(line); });
     }
     if (!error) failing_ = false;
 }

@@ -2,33 +2,59 @@
 
 #include "engine/host.h"
 
+#include <atomic>
+#include <condition_variable>
 #include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 namespace kelmorath {
 
 /// The key-value settings store: one JSON file. A key that is absent, or of another type, reads as false, 0 or "".
+/// A key whose value the store cannot hold is logged and left out; the file that held it is kept before the first
+/// rewrite.
 class Store {
 public:
     explicit Store(std::filesystem::path file);
+    /// Waits for the last write.
+    ~Store();
+    Store(const Store&) = delete;
 
     bool getBool(const std::string& key) const;
     int getInt(const std::string& key) const;
     float getFloat(const std::string& key, float absent = 0) const;
     std::string getString(const std::string& key) const;
 
-    /// Writes the key and flushes. If the file cannot be written, that is logged and the value lives on in memory.
+    /// Writes the key, and hands the file to a thread of its own to write. If the file cannot be written, that is
+    /// logged and the value lives on in memory, as does one that would not read back the same.
     void set(const std::string& key, StoreValue value);
+
+    /// Returns once every change so far is on the disk, or has failed to get there.
+    void waitUntilWritten();
 
 private:
     bool load();
     void setAside();
     void flush();
+    void write(const std::stop_token& stop);
+    void save(const std::string& text);
 
     std::filesystem::path file_;
     std::map<std::string, StoreValue> values_;
-    bool unsaved_ = false;
+    /// What the file is to hold: the values that read back the same.
+    std::map<std::string, StoreValue> storable_;
     bool mayOverwrite_ = true;
-    bool failing_ = false;
+    bool keepOriginal_ = false;
+    std::atomic<bool> unsaved_ = false;
+    bool failing_ = false; ///< the writer's own
+
+    std::mutex mutex_;
+    std::condition_variable_any work_;
+    std::condition_variable idle_;
+    std::optional<std::string> pending_; ///< the newest text, which the writer has not taken yet
+    bool writing_ = false;
+    std::jthread writer_;
 };
 
 Store& store();

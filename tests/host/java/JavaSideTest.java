@@ -181,8 +181,14 @@ public class JavaSideTest {
         thread.join();
     }
 
+    /** The store writes on a thread of its own, so this waits a while for the entry. */
     static boolean stored(String entry) throws Exception {
-        return Files.readString(data.resolve("settings.json")).contains(entry);
+        Path file = data.resolve("settings.json");
+        for (int tries = 0; tries < 100; ++tries) {
+            if (Files.exists(file) && Files.readString(file).contains(entry)) return true;
+            Thread.sleep(20);
+        }
+        return false;
     }
 
     static void check(boolean holds, String what) {

@@ -4,6 +4,10 @@
 #include "engine/render/texture.h"
 #include "minigames/office/playthroughs.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 namespace kelmorath::office {
 namespace {
 
@@ -41,10 +45,15 @@ TEST_F(CoveringScreens, EachShowsANewScreenshotWithoutTheButtonsThatAreLeftOut) 
 }
 
 TEST_F(CoveringScreens, DoWithoutABackdropIfTheScreenshotCannotBeWritten) {
+    constexpr std::uintmax_t kRoomLeft = 16384;
     pauseNewGame();
-    // An older picture is there, and a folder is in the way of the new one's draft.
-    ASSERT_TRUE(std::filesystem::exists(writablePath(kScreenshotFile)));
-    std::filesystem::create_directories(writablePath(kScreenshotFile) + ".new/taken");
+    // An older picture is there, and the disk is too full for the new one.
+    ASSERT_GT(std::filesystem::file_size(writablePath(kScreenshotFile)), kRoomLeft);
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit room{};
+    getrlimit(RLIMIT_FSIZE, &room);
+    room.rlim_cur = kRoomLeft;
+    setrlimit(RLIMIT_FSIZE, &room);
 
     open("phase_7");
     playphase_7(*this);
