@@ -80,6 +80,8 @@ void GameApp::launch() {
 }
 
 void GameApp::enterBackground() {
+    // A process in the background may be ended without a word, so what was stored reaches the disk first.
+    store().waitUntilWritten();
     director().pause();
     audio().setMusicVolume(0);
     audio().setEffectsVolume(0);

@@ -52,6 +52,11 @@ TEST_F(CoveringScreens, DoWithoutABackdropIfTheScreenshotCannotBeWritten) {
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit room{};
     getrlimit(RLIMIT_FSIZE, &room);
+    // Later tests in this process get their room back.
+    struct Restore {
+        rlimit before;
+        ~Restore() { setrlimit(RLIMIT_FSIZE, &before); }
+    } const restore{room};
     room.rlim_cur = kRoomLeft;
     setrlimit(RLIMIT_FSIZE, &room);
 
