@@ -1,6 +1,7 @@
 #include "engine/files/plist.h"
 
 #include "engine/files/assets.h"
+#include "engine/files/ranges.h"
 
 #include <fmt/core.h>
 #include <plist/plist.h>
@@ -9,7 +10,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <memory>
+#include <optional>
 
 namespace kelmorath {
 namespace {
@@ -101,6 +104,19 @@ T leadingNumber(std::string_view text, T absent) {
     return std::isfinite(value) ? value : absent;
 }
 
+/// The number at the start of the text as it stands, an infinity too, or none if it starts with none.
+std::optional<double> checkedNumber(std::string_view text) {
+    text.remove_prefix(std::min(text.find_first_not_of(" {+"), text.size()));
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (end == text.data()) return std::nullopt;
+    if (error != std::errc::result_out_of_range) return value;
+    // Too small for a double is as good as 0; too large is a number all the same, and out of every range.
+    const std::string_view digits = text.substr(0, end - text.data());
+    const bool tiny = digits.find("e-") != std::string_view::npos || digits.find("E-") != std::string_view::npos;
+    return tiny ? 0 : std::numeric_limits<double>::infinity();
+}
+
 } // namespace
 
 Plist Plist::load(const std::string& name) {
@@ -140,6 +156,18 @@ Vec2 Plist::point() const {
     const auto comma = text.find(',');
     if (comma == std::string::npos) return {};
     return {number(), leadingNumber(std::string_view(text).substr(comma + 1), 0.F)};
+}
+
+float Plist::number(const Range& range, float absent) const {
+    const auto real = checkedNumber(text);
+    return real ? range.check(*real) : absent;
+}
+
+Vec2 Plist::point(const Range& range) const {
+    const auto comma = text.find(',');
+    if (comma == std::string::npos) return {};
+    const auto y = checkedNumber(std::string_view(text).substr(comma + 1));
+    return {number(range, 0), y ? range.check(*y) : 0};
 }
 
 } // namespace kelmorath

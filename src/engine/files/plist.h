@@ -8,6 +8,8 @@
 
 namespace kelmorath {
 
+struct Range;
+
 /// A value of a property list. Every leaf is kept as text. What is absent reads as an empty value, so look-ups chain.
 struct Plist {
     /// An asset's root value; an absent one if the file is missing or damaged, which is reported.
@@ -21,6 +23,9 @@ struct Plist {
     int integer() const;
     /// From a text such as "{ 10,-4.5 }".
     Vec2 point() const;
+    /// The same, for a reader that takes the file for damaged where a number lies outside its range: these throw.
+    float number(const Range& range, float absent) const;
+    Vec2 point(const Range& range) const;
 
     bool present = false;
     std::string key;          ///< in its dictionary

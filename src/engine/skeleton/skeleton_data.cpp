@@ -1,6 +1,7 @@
 #include "engine/skeleton/skeleton_data.h"
 
 #include "engine/files/assets.h"
+#include "engine/files/ranges.h"
 #include "engine/log.h"
 #include "engine/render/texture.h"
 
@@ -19,26 +20,11 @@ namespace {
 using nlohmann::json;
 using Timeline = SkeletonData::Timeline;
 
-/// Where each kind of number must lie, or its file is damaged.
-struct Range {
-    double least, most;
-    const char* kind;
-};
-
-constexpr Range kLength{-1e5, 1e5, "a length"};
-constexpr Range kAngle{-36'000, 36'000, "an angle"};
-constexpr Range kScale{-1'000, 1'000, "a scale"};
-constexpr Range kTime{0, 3'600, "a time"};
-constexpr Range kShade{0, 1, "a colour"};
 /// In points from the skeleton's origin, which no bone or picture passes in any pose that its animations give.
 constexpr float kFarthest = 1e6;
 
 float number(const json& value, Range range) {
-    const auto number = value.get<double>();
-    if (!(number >= range.least && number <= range.most)) {
-        throw std::runtime_error(fmt::format("{} is out of range for {}", value.dump(), range.kind));
-    }
-    return static_cast<float>(number);
+    return range.check(value.get<double>());
 }
 
 float member(const json& object, const char* key, float absent, Range range) {

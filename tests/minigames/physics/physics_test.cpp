@@ -96,6 +96,53 @@ TEST_F(Physics, APolygonThatBox2DWouldRefuseIsSkipped) {
     EXPECT_EQ(namesOf("log").size(), 4);
 }
 
+/// Numbers beyond their range, or a shape that Box2D would assert on, make the whole file damaged.
+TEST_F(Physics, AShapeFileWithANumberOutOfRangeIsDamaged) {
+    const std::string fine = body("ball", {circle("CIRCLE"), polygons(triangle)});
+    const std::string cases[] = {
+        fine,
+        body("ball", {polygons(polygon({"0,0", "32,0", "0,3.2e9"}))}),
+        body("ball", {fmt::format(R"(<key>fixture_type</key><string>CIRCLE</string><key>circle</key>
+            <dict><key>radius</key><real>{}</real><key>position</key><string>{{ 0,0 }}</string></dict>)",
+                                  "1e38")}),
+        body("ball", {fmt::format(R"(<key>fixture_type</key><string>CIRCLE</string><key>circle</key>
+            <dict><key>radius</key><real>16</real><key>position</key><string>{{ {},0 }}</string></dict>)",
+                                  "-3e38")}),
+        fmt::format("<key>ball</key><dict><key>anchorpoint</key><string>{{ 1e30,1 }}</string><key>fixtures</key>"
+                    "<array><dict><key>density</key><real>1</real>{}</dict></array></dict>",
+                    circle("CIRCLE")),
+        fmt::format("<key>ball</key><dict><key>anchorpoint</key><string>{{ 0.5,1 }}</string><key>fixtures</key>"
+                    "<array><dict><key>density</key><real>1e38</real>{}</dict></array></dict>",
+                    circle("CIRCLE")),
+        // In range, but so small for its distance from the origin that Box2D loses its inertia.
+        fmt::format("<key>ball</key><dict><key>fixtures</key><array><dict><key>density</key><real>1</real>{}</dict>"
+                    "</array></dict>",
+                    R"(<key>fixture_type</key><string>CIRCLE</string><key>circle</key>
+            <dict><key>radius</key><real>3.2</real><key>position</key><string>{ 32000,0 }</string></dict>)"),
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::string name = file(fmt::format("shapes {}.plist", i),
+                                      "<plist><dict><key>metadata</key><dict><key>ptm_ratio</key><real>32</real>"
+                                      "</dict><key>bodies</key><dict>" +
+                                          cases[i] + "</dict></dict></plist>");
+        if (i > 0) mayBeMissing.insert(name);
+        AddGB2ShapeFile(name);
+        b2World bounded({0, -10});
+        b2Body* made = AddBodyUsingShapes(&bounded, stage, "ball", {64, 0}, true);
+        for (int steps = 0; steps < 10; ++steps) bounded.Step(1.F / 60, 8, 3);
+        EXPECT_TRUE(std::isfinite(made->GetPosition().x + made->GetPosition().y)) << i;
+        EXPECT_EQ(timesOf("missing", name).size(), i > 0 ? 1 : 0) << i;
+    }
+    // A ratio that turns every point into an infinity.
+    const std::string tiny = file("tiny.plist", "<plist><dict><key>metadata</key><dict><key>ptm_ratio</key>"
+                                                "<real>1e-38</real></dict><key>bodies</key><dict>" +
+                                                    body("tiny", {circle("CIRCLE")}) + "</dict></dict></plist>");
+    mayBeMissing.insert(tiny);
+    AddGB2ShapeFile(tiny);
+    EXPECT_EQ(gbox2d::GB2ShapeCache::getInstance().find("tiny"), nullptr);
+    EXPECT_EQ(timesOf("missing", tiny).size(), 1);
+}
+
 TEST_F(Physics, TheListenerHoldsThePairsThatTouch) {
     CContactListener listener;
     world.SetContactListener(&listener);
