@@ -1,6 +1,11 @@
 #include "engine/scene/particle_system.h"
 #include "support/stage_test.h"
 
+#include <fmt/core.h>
+
+#include <map>
+#include <tuple>
+
 namespace kelmorath {
 namespace {
 
@@ -88,6 +93,39 @@ TEST_F(Nodes, ParticlesStayWhereTheyWereEmittedAndTheSystemEnds) {
     EXPECT_EQ(pixelAt(300, 100), kRed);
     wait(0.8);
     EXPECT_EQ(puff.get(), nullptr);
+}
+
+/// A number beyond its range, or beyond a float's, makes the file damaged: the system shows nothing and says so once.
+TEST_F(Nodes, AParticleFileWithANumberOutOfRangeIsDamaged) {
+    const std::string texture = picture("p.png", {8, 8}, kRed);
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"speed", "<array><real>-100000</real><real>100000</real></array>", false},
+        {"speed", "<array><real>0</real><real>1e38</real></array>", true},
+        {"speed", "<real>1e39</real>", true},
+        {"gravity", "<array><real>0</real><real>-inf</real></array>", true},
+        {"life", "<array><real>1</real><real>1e30</real></array>", true},
+        {"size", "<real>nan</real>", true},
+        {"colors", "<array><array><real>1</real><real>2</real><real>0</real></array></array>", true},
+        {"rate", "<real>-5</real>", true},
+        {"endScale", "<real>1e-400</real>", false},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& [key, value, damaged] = cases[i];
+        std::map<std::string, std::string> values = {{"texture", "<string>" + texture + "</string>"},
+                                                     {"duration", "<real>-1</real>"},
+                                                     {"rate", "<integer>60</integer>"},
+                                                     {"life", "<array><real>1</real><real>2</real></array>"}};
+        values[key] = value;
+        std::string bytes = "<plist><dict>";
+        for (const auto& [each, text] : values) bytes += "<key>" + each + "</key>" + text;
+        const std::string name = file(fmt::format("puff {}.plist", i), bytes + "</dict></plist>");
+        if (damaged) mayBeMissing.insert(name);
+        auto* system = stage->add<ParticleSystem>(0, name);
+        wait(0.5);
+        EXPECT_EQ(system->particleCount() == 0, damaged) << key << value;
+        EXPECT_EQ(timesOf("missing", name).size(), damaged ? 1 : 0) << key << value;
+        system->removeFromParent();
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/files/assets.h"
 #include "engine/files/plist.h"
+#include "engine/files/ranges.h"
 #include "engine/random.h"
 #include "engine/render/texture.h"
 
@@ -14,8 +15,12 @@ namespace {
 constexpr std::size_t kMostParticles = 2000;
 constexpr auto kDt = static_cast<float>(kStep);
 
-Vec2 pairOf(const Plist& value, float absent = 0) {
-    return value.items.empty() ? Vec2(value.number(absent)) : Vec2(value.at(0).number(), value.at(1).number());
+constexpr Range kDuration{-kTime.most, kTime.most, "a duration"};
+constexpr Range kRate{0, 1e5, "a rate"};
+
+Vec2 pairOf(const Plist& value, const Range& range, float absent = 0) {
+    return value.items.empty() ? Vec2(value.number(range, absent))
+                               : Vec2(value.at(0).number(range, 0), value.at(1).number(range, 0));
 }
 
 float drawFrom(Vec2 range) {
@@ -30,25 +35,31 @@ ParticleSystem::ParticleSystem(std::string file) : file_(std::move(file)) {
         assets().reportMissing(file_, "not a particle system");
         return;
     }
-    recipe_ = {
-        .texture = textures().get(plist["texture"].text),
-        .duration = plist["duration"].number(),
-        .rate = std::min(plist["rate"].number(), kMostParticles / kDt),
-        .life = pairOf(plist["life"]),
-        .x = pairOf(plist["x"]),
-        .y = pairOf(plist["y"]),
-        .angle = pairOf(plist["angle"]),
-        .speed = pairOf(plist["speed"]),
-        .size = pairOf(plist["size"], 16),
-        .spin = pairOf(plist["spin"]),
-        .gravity = pairOf(plist["gravity"]),
-        .endScale = plist["endScale"].number(1),
-        .endAlpha = plist["endAlpha"].number(),
-        .blend = plist["additive"].integer() != 0 ? kBlendAdd : kBlendNormal,
-    };
-    for (const Plist& color : plist["colors"].items) {
-        recipe_.colors.emplace_back(color.at(0).number(), color.at(1).number(), color.at(2).number(),
-                                    color.at(3).number(1));
+    try {
+        recipe_ = {
+            .texture = textures().get(plist["texture"].text),
+            .duration = plist["duration"].number(kDuration, 0),
+            .rate = std::min(plist["rate"].number(kRate, 0), kMostParticles / kDt),
+            .life = pairOf(plist["life"], kTime),
+            .x = pairOf(plist["x"], kLength),
+            .y = pairOf(plist["y"], kLength),
+            .angle = pairOf(plist["angle"], kAngle),
+            .speed = pairOf(plist["speed"], kLength),
+            .size = pairOf(plist["size"], kLength, 16),
+            .spin = pairOf(plist["spin"], kAngle),
+            .gravity = pairOf(plist["gravity"], kLength),
+            .endScale = plist["endScale"].number(kScale, 1),
+            .endAlpha = plist["endAlpha"].number(kScale, 0),
+            .blend = plist["additive"].integer() != 0 ? kBlendAdd : kBlendNormal,
+        };
+        for (const Plist& color : plist["colors"].items) {
+            recipe_.colors.emplace_back(color.at(0).number(kShade, 0), color.at(1).number(kShade, 0),
+                                        color.at(2).number(kShade, 0), color.at(3).number(kShade, 1));
+        }
+    } catch (const std::runtime_error& error) {
+        recipe_ = {};
+        assets().reportMissing(file_, error.what());
+        return;
     }
     if (recipe_.colors.empty()) recipe_.colors.emplace_back(1);
     restart();
