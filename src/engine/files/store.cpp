@@ -142,7 +142,7 @@ std::error_code setAsideAs(const fs::path& file, bool keep, fs::path& aside) {
 Store::Store(fs::path file) : file_(std::move(file)) {
     std::error_code error;
     fs::create_directories(file_.parent_path(), error);
-    if (fs::exists(file_, error) && !load()) setAside();
+    if (fs::exists(file_, error) && !load()) setAside(Aside::Move);
     storable_ = values_;
     writer_ = std::jthread([this](const std::stop_token& stop) { write(stop); });
 }
@@ -175,18 +175,21 @@ bool Store::load() {
     }
 }
 
-void Store::setAside() {
+bool Store::setAside(Aside how) {
+    const bool keep = how == Aside::Keep;
+    const char* what = keep ? "holds values that the store cannot hold" : "is damaged";
     std::error_code error;
     fs::path aside;
     const fs::path target = linkTarget(file_, error);
-    if (!error) error = setAsideAs(target, false, aside);
+    if (!error) error = setAsideAs(target, keep, aside);
     mayOverwrite_ = !error;
     if (error) {
-        logLine("\"{}\" is damaged and cannot be set aside ({}); nothing will be saved", file_.string(),
-                error.message());
+        logLine("\"{}\" {}{} ({}); nothing will be saved", file_.string(), what,
+                keep ? ", and cannot be kept" : " and cannot be set aside", error.message());
     } else {
-        logLine("\"{}\" is damaged; kept as \"{}\"", file_.string(), aside.string());
+        logLine("\"{}\" {}; kept as \"{}\"", file_.string(), what, aside.string());
     }
+    return !error;
 }
 
 bool Store::getBool(const std::string& key) const {
@@ -221,20 +224,8 @@ void Store::set(const std::string& key, StoreValue value) {
 
 void Store::flush() {
     if (!mayOverwrite_) return;
-    if (std::exchange(keepOriginal_, false)) {
-        // Before a rewrite loses the values that the store could not hold, the file that holds them is kept.
-        std::error_code error;
-        fs::path aside;
-        const fs::path target = linkTarget(file_, error);
-        if (!error) error = setAsideAs(target, true, aside);
-        mayOverwrite_ = !error;
-        if (error) {
-            logLine("\"{}\" holds values that the store cannot hold, and cannot be kept ({}); nothing will be saved",
-                    file_.string(), error.message());
-            return;
-        }
-        logLine("\"{}\" holds values that the store cannot hold; kept as \"{}\"", file_.string(), aside.string());
-    }
+    // Before a rewrite loses the values that the store could not hold, the file that holds them is kept.
+    if (std::exchange(keepOriginal_, false) && !setAside(Aside::Keep)) return;
 
     json saved = json::object();
     for (const auto& entry : storable_)

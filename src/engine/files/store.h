@@ -35,7 +35,10 @@ public:
 
 private:
     bool load();
-    void setAside();
+    /// Moves a damaged file, or keeps a link to one that is to be rewritten, under the first free name beside it. If
+    /// that cannot be done, it is logged and nothing is saved from then on.
+    enum class Aside { Move, Keep };
+    bool setAside(Aside how);
     void flush();
     void write(const std::stop_token& stop);
     void save(const std::string& text);
