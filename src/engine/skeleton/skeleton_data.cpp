@@ -68,8 +68,6 @@ public:
     void readSkeleton(const json& skeleton) {
         for (const json& bone : skeleton.at("bones")) readBone(bone);
         if (data.bones.empty()) throw std::runtime_error("it has no bones");
-        moved_.assign(data.bones.size(), 0);
-        scaled_.assign(data.bones.size(), 1);
         for (const auto& [name, picture] : optional(skeleton, "pictures").items()) readPicture(name, picture);
         for (const json& slot : optional(skeleton, "slots")) readSlot(slot);
         for (const json& animation : optional(skeleton, "animations")) readAnimation(animation);
@@ -99,14 +97,29 @@ private:
     /// A scale multiplies the reach of what hangs from its bone, so a chain of small ones could still leave every
     /// float behind.
     void checkReach() const {
+        // Of each bone, the farthest that a key moves it and the most that one scales it.
+        std::vector<float> moved(data.bones.size(), 0);
+        std::vector<float> scaled(data.bones.size(), 1);
+        for (const SkeletonData::Animation& animation : data.animations) {
+            for (const Timeline& timeline : animation.timelines) {
+                for (const Timeline::Key& key : timeline.keys) {
+                    const auto bone = static_cast<std::size_t>(timeline.target);
+                    if (timeline.property == Timeline::Property::Translation) {
+                        moved[bone] = std::max(moved[bone], glm::length(Vec2(key.value)));
+                    } else if (timeline.property == Timeline::Property::Scale) {
+                        scaled[bone] = std::max({scaled[bone], std::abs(key.value.x), std::abs(key.value.y)});
+                    }
+                }
+            }
+        }
         std::vector<float> reach(data.bones.size());
         std::vector<float> stretch(data.bones.size());
         for (std::size_t i = 0; i < data.bones.size(); ++i) {
             const SkeletonData::Bone& bone = data.bones[i];
             const bool root = bone.parent == SkeletonData::kNone;
             const float carried = root ? 1 : stretch[bone.parent];
-            reach[i] = (root ? 0 : reach[bone.parent]) + carried * (glm::length(bone.setup.position) + moved_[i]);
-            stretch[i] = carried * std::max(std::abs(bone.setup.scale.x), std::abs(bone.setup.scale.y)) * scaled_[i];
+            reach[i] = (root ? 0 : reach[bone.parent]) + carried * (glm::length(bone.setup.position) + moved[i]);
+            stretch[i] = carried * std::max(std::abs(bone.setup.scale.x), std::abs(bone.setup.scale.y)) * scaled[i];
             if (!(reach[i] + stretch[i] * pictureReach_ <= kFarthest)) {
                 throw std::runtime_error(fmt::format("\"{}\" may reach farther than {} points", bone.name, kFarthest));
             }
@@ -154,11 +167,6 @@ private:
                 const glm::vec4 value =
                     picture ? glm::vec4(pictureIndex(key.at(1)), 0, 0, 0) : numbers(key, 1, values, range);
                 timeline.keys.push_back({number(key.at(0), kTime), value});
-                if (property == Timeline::Property::Translation) {
-                    moved_[target] = std::max(moved_[target], glm::length(Vec2(value)));
-                } else if (property == Timeline::Property::Scale) {
-                    scaled_[target] = std::max({scaled_[target], std::abs(value.x), std::abs(value.y)});
-                }
             }
             std::ranges::stable_sort(timeline.keys, {}, &Timeline::Key::time);
             if (!timeline.keys.empty()) animation.timelines.push_back(std::move(timeline));
@@ -181,8 +189,6 @@ private:
     Vec2 imageSize_{};
     std::map<std::string, glm::vec4> regions_;
     std::map<std::string, int> pictures_;
-    /// Of each bone, the farthest that a key moves it and the most that one scales it.
-    std::vector<float> moved_, scaled_;
     /// The farthest that a corner of a picture lies from its bone.
     float pictureReach_ = 0;
 };
