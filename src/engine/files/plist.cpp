@@ -144,18 +144,8 @@ const Plist& Plist::at(std::size_t index) const {
     return index < items.size() ? items[index] : kAbsent;
 }
 
-float Plist::number(float absent) const {
-    return leadingNumber(text, absent);
-}
-
 int Plist::integer() const {
     return leadingNumber(text, 0);
-}
-
-Vec2 Plist::point() const {
-    const auto comma = text.find(',');
-    if (comma == std::string::npos) return {};
-    return {number(), leadingNumber(std::string_view(text).substr(comma + 1), 0.F)};
 }
 
 float Plist::number(const Range& range, float absent) const {

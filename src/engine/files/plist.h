@@ -19,11 +19,9 @@ struct Plist {
     const Plist& operator[](std::string_view childKey) const;
     const Plist& at(std::size_t index) const;
 
-    float number(float absent = 0) const;
     int integer() const;
-    /// From a text such as "{ 10,-4.5 }".
-    Vec2 point() const;
-    /// The same, for a reader that takes the file for damaged where a number lies outside its range: these throw.
+    /// For a reader that takes the file for damaged where a number lies outside its range: these throw. A point is
+    /// written as a text such as "{ 10,-4.5 }".
     float number(const Range& range, float absent) const;
     Vec2 point(const Range& range) const;
 
