@@ -10,7 +10,8 @@ namespace kelmorath {
 
 struct Range;
 
-/// A value of a property list. Every leaf is kept as text. What is absent reads as an empty value, so look-ups chain.
+/// A value of a property list. Every leaf is kept as text, an integer as the file writes it. What is absent reads as an
+/// empty value, so look-ups chain.
 struct Plist {
     /// An asset's root value; an absent one if the file is missing or damaged, which is reported.
     static Plist load(const std::string& name);
@@ -28,6 +29,7 @@ struct Plist {
     bool present = false;
     std::string key;          ///< in its dictionary
     std::string text;         ///< of a leaf; a boolean is "1" or "0"
+    bool isText = false;      ///< whether it is a string, not a number, boolean, date, data or container
     std::vector<Plist> items; ///< of an array or a dictionary, in the file's order
 };
 
