@@ -15,8 +15,9 @@ std::string QevMultiLanguageString(const std::string& key) {
     LanguageID = kGameLanguage;
     const Plist texts = Plist::load(file);
     const Plist& text = texts[key].at(kGameLanguage);
-    if (!text) assets().reportMissing(file + ": " + key, "no such text");
-    return text.text;
+    if (text.isText) return text.text;
+    assets().reportMissing(file + ": " + key, text ? "not a text" : "no such text");
+    return "";
 }
 
 std::string getFormatedString(const std::string& format, int number) {

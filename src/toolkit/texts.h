@@ -9,7 +9,8 @@ namespace kelmorath {
 inline constexpr int kGameLanguage = 10;
 inline int LanguageID = kGameLanguage;
 
-/// The key's text, which also puts `LanguageID` back to the game's own. A missing one is reported and reads as "".
+/// The key's text, which also puts `LanguageID` back to the game's own. One that is missing or not a string is
+/// reported and reads as "".
 std::string QevMultiLanguageString(const std::string& key);
 
 /// A printf format with one number, such as "Thumb_%d.png".

@@ -1,4 +1,5 @@
 #include "engine/files/assets.h"
+#include "engine/files/plist.h"
 #include "engine/files/store.h"
 #include "engine/scene/particle_system.h"
 #include "engine/skeleton/skeleton.h"
@@ -139,6 +140,34 @@ TEST_F(Files, TheExistsTestIsSilent) {
     EXPECT_TRUE(assets().exists("Level.png"));
     for (const char* name : {"level.png", "", "."}) EXPECT_FALSE(assets().exists(name));
     EXPECT_THAT(events, testing::IsEmpty());
+}
+
+TEST_F(Files, AnIntegerOfAPropertyListReadsAsTheFileWritesIt) {
+    const std::vector<std::pair<std::string, std::string>> values = {
+        {"<integer>5</integer>", "5"},
+        {"<integer>-5</integer>", "-5"},
+        {"<integer>9223372036854775807</integer>", "9223372036854775807"},
+        {"<integer>9223372036854775808</integer>", "9223372036854775808"},
+        {"<integer>18446744073709551615</integer>", "18446744073709551615"},
+        {"<integer>99999999999999999999</integer>", "99999999999999999999"},
+        {"<integer>-9223372036854775808</integer>", "-9223372036854775808"},
+        {"<integer>-9223372036854775809</integer>", "-9223372036854775809"},
+        {"<integer>-99999999999999999999</integer>", "-99999999999999999999"},
+        {"<integer>010</integer>", "010"},
+        {"<integer>1.5</integer>", "1.5"},
+        {"<integer>\n\t 7 \n</integer>", "7"},
+        {"<integer/>", ""},
+        {"<integer></integer>", ""},
+        {"<string><![CDATA[<integer>5</integer>]]></string>", "<integer>5</integer>"},
+    };
+    // Of a repeated key, the last one counts.
+    std::string xml = "<plist><dict><key>again</key><integer>1</integer><key>again</key><integer>3</integer>";
+    for (std::size_t i = 0; const auto& [value, text] : values) xml += fmt::format("<key>{}</key>{}", i++, value);
+    const Plist plist = Plist::load(file("integers.plist", xml + "</dict></plist>"));
+    for (std::size_t i = 0; const auto& [value, text] : values) {
+        EXPECT_EQ(plist[std::to_string(i++)].text, text) << value;
+    }
+    EXPECT_EQ(plist["again"].text, "3");
 }
 
 TEST_F(Files, AWholeFileGoesWhereALinkPointsAndNeverOverAnythingButAFile) {

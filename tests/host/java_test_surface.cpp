@@ -1,11 +1,18 @@
-// What a GL surface view does on a device: gives the Java test's thread a context, and lets it look at a pixel.
+// What a GL surface view does on a device: gives the Java test's thread a context, and lets it look at a pixel. And a
+// way into the game that is running in the library beside it.
 
+#include "bridge/demo_class.h"
 #include "driver/offscreen_surface.h"
 
 #include <GLES2/gl2.h>
 #include <jni.h>
 
 #include <array>
+
+/// Of its own: Java looks for the hook through the libraries that this one links, and would run the game's again.
+extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM*, void*) {
+    return JNI_VERSION_1_6;
+}
 
 extern "C" JNIEXPORT void JNICALL Java_JavaSideTest_makeSurface(JNIEnv*, jclass, jint width, jint height) {
     static kelmorath::OffscreenSurface* surface = nullptr;
@@ -17,4 +24,8 @@ extern "C" JNIEXPORT jint JNICALL Java_JavaSideTest_pixelAt(JNIEnv*, jclass, jin
     std::array<GLubyte, 4> pixel{};
     glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
     return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
+}
+
+extern "C" JNIEXPORT void JNICALL Java_JavaSideTest_saveToGallery(JNIEnv*, jclass) {
+    kelmorath::demoClass::saveToGallry("\xF0\x9F\x98\x80 \xC3\xA9t\xC3\xA9.png");
 }

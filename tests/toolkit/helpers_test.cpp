@@ -157,6 +157,32 @@ TEST_F(Helpers, ATextThatIsMissingOrTooShortIsEmptyAndReported) {
     EXPECT_EQ(namesOf("missing").size(), 2);
 }
 
+TEST_F(Helpers, ATextOfAnotherKindIsReportedOnceByKeyAndReadsAsMissing) {
+    const std::vector<std::pair<std::string, std::string>> entries = {
+        {"huge", "<integer>99999999999999999999</integer>"},
+        {"small", "<integer>7</integer>"},
+        {"real", "<real>1e39</real>"},
+        {"yes", "<true/>"},
+        {"dictionary", "<dict/>"},
+        {"list", "<array><string>inner</string></array>"},
+        {"date", "<date>2020-01-01T00:00:00Z</date>"},
+        {"data", "<data>aGVsbG8=</data>"},
+    };
+    std::string others;
+    for (int i = 0; i < 10; ++i) others += "<string>other</string>";
+    std::string xml = "<plist><dict><key>text</key><array>" + others + "<string>42</string></array>";
+    for (const auto& [key, value] : entries) xml += "<key>" + key + "</key><array>" + others + value + "</array>";
+    file("MultiLanguage.plist", xml + "</dict></plist>");
+    assets().setSearchPath(writableFolder());
+
+    for (const auto& [key, value] : entries) {
+        mayBeMissing.insert("MultiLanguage.plist: " + key);
+        EXPECT_EQ(QevMultiLanguageString(key) + QevMultiLanguageString(key), "") << value;
+        EXPECT_EQ(timesOf("missing", "MultiLanguage.plist: " + key).size(), 1) << value;
+    }
+    EXPECT_EQ(QevMultiLanguageString("text"), "42");
+}
+
 TEST_F(Helpers, ALabelTakesItsColourTagAndPlace) {
     Label* label = createLabel(stage, "Hello", "cute2.ttf", {300, 200}, 30, kRed, 7);
     Label* system = createLabelSystem(stage, "Hello", "Arial", {300, 400}, 30, kBlue, 8);

@@ -7,7 +7,6 @@
 #include <plist/plist.h>
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -23,9 +22,12 @@ const Plist kAbsent;
 template <class T>
 using Malloced = std::unique_ptr<T, decltype([](T* memory) { std::free(memory); })>;
 
-Plist convert(plist_t node);
+/// The texts of a file's integers, which convert() finds by the index that each is read as.
+using Integers = std::vector<std::string>;
 
-void convertDictionary(plist_t node, Plist& into) {
+Plist convert(plist_t node, const Integers& integers);
+
+void convertDictionary(plist_t node, const Integers& integers, Plist& into) {
     plist_dict_iter cursor = nullptr;
     plist_dict_new_iter(node, &cursor);
     const Malloced<void> ownedCursor(cursor);
@@ -35,26 +37,29 @@ void convertDictionary(plist_t node, Plist& into) {
         plist_dict_next_item(node, cursor, &key, &item);
         const Malloced<char> ownedKey(key);
         if (!item) return;
-        into.items.push_back(convert(item));
+        into.items.push_back(convert(item, integers));
         into.items.back().key = key;
     }
 }
 
-Plist convert(plist_t node) {
+Plist convert(plist_t node, const Integers& integers) {
     Plist value{.present = true};
     switch (plist_get_node_type(node)) {
-    case PLIST_DICT: convertDictionary(node, value); break;
+    case PLIST_DICT: convertDictionary(node, integers, value); break;
     case PLIST_ARRAY:
         for (std::uint32_t i = 0; i < plist_array_get_size(node); ++i) {
-            value.items.push_back(convert(plist_array_get_item(node, i)));
+            value.items.push_back(convert(plist_array_get_item(node, i), integers));
         }
         break;
-    case PLIST_STRING: value.text = plist_get_string_ptr(node, nullptr); break;
+    case PLIST_STRING:
+        value.text = plist_get_string_ptr(node, nullptr);
+        value.isText = true;
+        break;
     case PLIST_BOOLEAN: value.text = plist_bool_val_is_true(node) ? "1" : "0"; break;
     case PLIST_UINT: {
-        std::uint64_t bits = 0;
-        plist_get_uint_val(node, &bits);
-        value.text = std::to_string(static_cast<std::int64_t>(bits));
+        std::uint64_t index = 0;
+        plist_get_uint_val(node, &index);
+        if (index < integers.size()) value.text = integers[index];
         break;
     }
     case PLIST_REAL: {
@@ -68,31 +73,71 @@ Plist convert(plist_t node) {
     return value;
 }
 
-/// Whether the arrays and dictionaries of the XML nest no deeper. libplist's parser and free recurse, so this looks
-/// before them.
-bool nestsWithin(std::string_view xml, int deepest) {
-    const auto isContainer = [](std::string_view tag) {
-        return std::ranges::any_of(std::array<std::string_view, 2>{"array", "dict"}, [&](std::string_view name) {
-            return tag.starts_with(name) && tag.find_first_of("> \t\r\n/", name.size()) == name.size();
-        });
-    };
-    int depth = 0;
+/// Calls visit(tag, end) on each tag of the XML, with its text past the '<' and the offset past its '>', for as long
+/// as it returns true. What a comment or character data holds is no tag.
+template <class Visit>
+void forEachTag(std::string_view xml, Visit visit) {
     for (std::size_t at = xml.find('<'); at != std::string_view::npos; at = xml.find('<', at)) {
         const std::string_view tag = xml.substr(at + 1);
         const auto past = [&](std::string_view end) {
             const std::size_t found = xml.find(end, at + 1);
             return found == std::string_view::npos ? xml.size() : found + end.size();
         };
-        const bool closing = tag.starts_with('/');
-        at = tag.starts_with("!--") ? past("-->") : tag.starts_with("![CDATA[") ? past("]]>") : past(">");
-        if (!isContainer(tag.substr(closing ? 1 : 0))) continue;
-        if (closing) {
-            --depth;
-        } else if (xml[at - 2] != '/' && ++depth > deepest) {
-            return false;
-        }
+        const bool comment = tag.starts_with("!--");
+        const bool characters = tag.starts_with("![CDATA[");
+        at = comment ? past("-->") : characters ? past("]]>") : past(">");
+        if (!comment && !characters && !visit(tag, at)) return;
     }
-    return true;
+}
+
+/// Whether the tag, past its '<' or "</", is one of these names.
+bool isNamed(std::string_view tag, std::initializer_list<std::string_view> names) {
+    return std::ranges::any_of(names, [&](std::string_view name) {
+        return tag.starts_with(name) && tag.find_first_of("> \t\r\n/", name.size()) == name.size();
+    });
+}
+
+bool closes(std::string_view tag) {
+    return tag.starts_with('/');
+}
+
+/// Whether the arrays and dictionaries of the XML nest no deeper. libplist's parser and free recurse, so this looks
+/// before them.
+bool nestsWithin(std::string_view xml, int deepest) {
+    int depth = 0;
+    forEachTag(xml, [&](std::string_view tag, std::size_t end) {
+        if (!isNamed(tag.substr(closes(tag) ? 1 : 0), {"array", "dict"})) return true;
+        if (closes(tag)) {
+            --depth;
+            return true;
+        }
+        return xml[end - 2] == '/' || ++depth <= deepest;
+    });
+    return depth <= deepest;
+}
+
+std::string_view trimmed(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\r\n";
+    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
+    return text.substr(0, text.find_last_not_of(kBlanks) + 1);
+}
+
+/// libplist reads an integer as strtoull() does: "010" as 8, "1.5" as 1, and one beyond 64 bits, or negative beyond 63,
+/// as another number, with nothing to tell. So each integer's text goes to the table, trimmed, and the XML that is
+/// parsed holds its index there instead. Index 0 is an empty one's, which libplist reads as 0.
+std::string withIntegersIndexed(std::string_view xml, Integers& integers) {
+    integers = {""};
+    std::string indexed;
+    std::size_t copied = 0;
+    forEachTag(xml, [&](std::string_view tag, std::size_t end) {
+        if (closes(tag) || !isNamed(tag, {"integer"}) || xml[end - 2] == '/') return true;
+        const std::size_t close = std::min(xml.find("</", end), xml.size());
+        integers.emplace_back(trimmed(xml.substr(end, close - end)));
+        indexed.append(xml.substr(copied, end - copied)).append(std::to_string(integers.size() - 1));
+        copied = close;
+        return true;
+    });
+    return indexed.append(xml.substr(copied));
 }
 
 /// The number at the start of the text, past any blanks, braces and plus sign.
@@ -126,11 +171,13 @@ Plist Plist::load(const std::string& name) {
         assets().reportMissing(name, fmt::format("nested deeper than {}", kDeepestNesting));
         return {};
     }
+    Integers integers;
+    const std::string xml = withIntegersIndexed(*bytes, integers);
     plist_t root = nullptr;
-    plist_from_xml(bytes->data(), static_cast<std::uint32_t>(bytes->size()), &root);
+    plist_from_xml(xml.data(), static_cast<std::uint32_t>(xml.size()), &root);
     const std::unique_ptr<void, decltype(&plist_free)> owned(root, plist_free);
     // The parser accepts a file that was cut between two values.
-    if (root && bytes->rfind("</plist>") != std::string::npos) return convert(root);
+    if (root && bytes->rfind("</plist>") != std::string::npos) return convert(root, integers);
     assets().reportMissing(name, "not a property list");
     return {};
 }
@@ -144,18 +191,8 @@ const Plist& Plist::at(std::size_t index) const {
     return index < items.size() ? items[index] : kAbsent;
 }
 
-float Plist::number(float absent) const {
-    return leadingNumber(text, absent);
-}
-
 int Plist::integer() const {
     return leadingNumber(text, 0);
-}
-
-Vec2 Plist::point() const {
-    const auto comma = text.find(',');
-    if (comma == std::string::npos) return {};
-    return {number(), leadingNumber(std::string_view(text).substr(comma + 1), 0.F)};
 }
 
 float Plist::number(const Range& range, float absent) const {

@@ -10,7 +10,8 @@ namespace kelmorath {
 
 struct Range;
 
-/// A value of a property list. Every leaf is kept as text. What is absent reads as an empty value, so look-ups chain.
+/// A value of a property list. Every leaf is kept as text, an integer as the file writes it. What is absent reads as an
+/// empty value, so look-ups chain.
 struct Plist {
     /// An asset's root value; an absent one if the file is missing or damaged, which is reported.
     static Plist load(const std::string& name);
@@ -19,17 +20,16 @@ struct Plist {
     const Plist& operator[](std::string_view childKey) const;
     const Plist& at(std::size_t index) const;
 
-    float number(float absent = 0) const;
     int integer() const;
-    /// From a text such as "{ 10,-4.5 }".
-    Vec2 point() const;
-    /// The same, for a reader that takes the file for damaged where a number lies outside its range: these throw.
+    /// For a reader that takes the file for damaged where a number lies outside its range: these throw. A point is
+    /// written as a text such as "{ 10,-4.5 }".
     float number(const Range& range, float absent) const;
     Vec2 point(const Range& range) const;
 
     bool present = false;
     std::string key;          ///< in its dictionary
     std::string text;         ///< of a leaf; a boolean is "1" or "0"
+    bool isText = false;      ///< whether it is a string, not a number, boolean, date, data or container
     std::vector<Plist> items; ///< of an array or a dictionary, in the file's order
 };
 

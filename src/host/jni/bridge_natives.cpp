@@ -15,11 +15,11 @@ BRIDGE_NATIVE(void, getMountFilePath)(JNIEnv* env, jobject, jstring path) {
 }
 
 BRIDGE_NATIVE(jstring, GetAccessModifier)(JNIEnv* env, jobject) {
-    return env->NewStringUTF(kAssetKey);
+    return javaText(env, kAssetKey);
 }
 
 EXTRACTOR_NATIVE(jstring, getKeyValue)(JNIEnv* env, jobject) {
-    return env->NewStringUTF(kAssetKey);
+    return javaText(env, kAssetKey);
 }
 
 // ---- Cross-promotion

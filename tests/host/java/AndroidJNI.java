@@ -1,6 +1,10 @@
 package @BRIDGE_PACKAGE@;
 
+import @ACTIVITY_PACKAGE@.AppActivity;
+
 public class AndroidJNI {
+    public static void SaveImageToGallery(String name) { AppActivity.requests.add("gallery " + name); }
+
     public static native void getMorePath(String path);
     public static native void isMoreAppShowFromService(boolean value);
     public static native void isshowFullAdAtLevelScreenFromService(boolean value);

@@ -18,8 +18,13 @@ import java.util.stream.Stream;
 public class JavaSideTest {
     static final int WIDTH = 640, HEIGHT = 384;
 
+    /** A character beyond the first plane, which UTF-16 writes as two. */
+    static final String EMOJI = "\uD83D\uDE00";
+
     static native void makeSurface(int width, int height);
     static native int pixelAt(int x, int y);
+    /** Has the running game ask for a picture to be saved to the gallery, by a name with an emoji and an accent. */
+    static native void saveToGallery();
 
     static String pack;
     static Path data;
@@ -27,8 +32,10 @@ public class JavaSideTest {
     public static void main(String[] arguments) throws Exception {
         System.loadLibrary("kelmorath");
         System.loadLibrary("java_test_surface");
-        pack = arguments[0];
-        data = Files.createTempDirectory("kelmorath-java");
+        check(System.getProperty("sun.jnu.encoding").equals("UTF-8"), "file names are UTF-8, as on a device");
+        data = Files.createTempDirectory("kelmorath-java-" + EMOJI);
+        // The pack too lies under folders whose names hold an emoji.
+        pack = Files.createSymbolicLink(data.resolve("pack " + EMOJI), Path.of(arguments[0])).toString();
         try {
             exportsOnlyTheDeclaredNatives(arguments[1]);
             launchesWithThePackMountedBefore();
@@ -38,6 +45,7 @@ public class JavaSideTest {
             handsOnTouchesAndTheBackKey();
             takesCallbacksWhilePaused();
             startsAgainOnANewSurface();
+            handsTextToJavaAsItIs();
         } finally {
             try (Stream<Path> files = Files.list(data)) {
                 files.forEach(file -> file.toFile().delete());
@@ -161,6 +169,12 @@ public class JavaSideTest {
         nativeSurfaceCreated(WIDTH, HEIGHT, data.toString());
         play(1.5);
         check(pixelAt(5, 5) != 0, "the game is drawn again from the same pack");
+    }
+
+    static void handsTextToJavaAsItIs() {
+        requests.clear();
+        saveToGallery();
+        check(requests.equals(List.of("gallery " + EMOJI + " \u00E9t\u00E9.png")), "the name of the picture");
     }
 
     static void play(double seconds) {
