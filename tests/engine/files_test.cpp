@@ -32,6 +32,11 @@ std::set<std::string> listing(const fs::path& folder) {
 }
 
 struct Files : StageTest {
+    Files() {
+        // What the samples name, beside their copies.
+        for (const char* named : {"view-11.atlas.png", "particle-star.png"}) file(named, assets().read(named).value());
+    }
+
     /// Uses a file as the game would, by its extension.
     void use(const std::string& name) {
         const auto extension = fs::path(name).extension();
