@@ -120,7 +120,10 @@ std::optional<Samples> decodeClip(const std::string& path, const std::stop_token
             if (!collector.add(*frame)) return std::nullopt;
         }
     }
-    if (collector.samples.data.empty() || cutShort(**stream, collector.samples)) return std::nullopt;
+    // A read that was stopped ends as the file would.
+    if (stop.stop_requested() || collector.samples.data.empty() || cutShort(**stream, collector.samples)) {
+        return std::nullopt;
+    }
     return std::move(collector.samples);
 }
 
