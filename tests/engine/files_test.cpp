@@ -158,8 +158,8 @@ TEST_F(Files, ANameOfAnotherFileThatReachesOutOfItsFolderMakesItsFileDamagedAndO
             file(fmt::format("{}.atlas", i), json{{"image", name}, {"regions", json::object()}}.dump())};
         // XML holds no NUL.
         if (name != withNul) {
-            naming.push_back(file(fmt::format("{}.plist", i),
-                                  "<plist><dict><key>texture</key><string>" + name + R"(</string>
+            naming.push_back(
+                file(fmt::format("{}.plist", i), "<plist><dict><key>texture</key><string>" + name + R"(</string>
                                   <key>duration</key><real>-1</real><key>rate</key><integer>60</integer>
                                   <key>life</key><real>1</real></dict></plist>)"));
         }

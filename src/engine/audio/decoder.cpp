@@ -109,7 +109,8 @@ std::optional<Samples> decodeClip(const std::string& path, const std::stop_token
     Collector collector;
     for (bool more = true; more;) {
         // The file may have grown past its size since it was measured.
-        if (stop.stop_requested() || avio_tell(file->pb) > static_cast<std::int64_t>(kClipFile.most)) return std::nullopt;
+        const bool tooLarge = avio_tell(file->pb) > static_cast<std::int64_t>(kClipFile.most);
+        if (stop.stop_requested() || tooLarge) return std::nullopt;
         more = av_read_frame(file.get(), packet.get()) >= 0;
         // A null packet drains the decoder at the end of the file.
         if (!more || packet->stream_index == (*stream)->index) {

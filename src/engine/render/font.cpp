@@ -107,7 +107,8 @@ Typeface& Fonts::typeface(const FontName& font) {
     auto& typeface = typefaces_[font];
     if (!typeface) typeface = std::make_unique<Typeface>();
     if (!typeface->loaded()) {
-        typeface->load(library_.get(), font.system ? systemFontFile(font.name) : assets().read(font.name, kFontFile).value_or(""));
+        typeface->load(library_.get(),
+                       font.system ? systemFontFile(font.name) : assets().read(font.name, kFontFile).value_or(""));
     }
     if (!typeface->loaded()) assets().reportMissing(font.name, "not a font");
     return *typeface;
