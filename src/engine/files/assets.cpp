@@ -75,7 +75,7 @@ private:
 /// Reads to the end, or until there is a byte more than `most`, which makes the file too large.
 std::optional<std::string> readAtMost(const OpenFile& file, std::uintmax_t expected, std::uintmax_t most,
                                       std::error_code& error) {
-    constexpr std::uintmax_t kLeastGrowth = 64 * 1024;
+    constexpr std::uintmax_t kLeastGrowth = kMegabyte / 16;
     // A byte of room past what it claims shows a file that grows while it is read.
     std::string bytes(std::min(expected, most) + 1, '\0');
     std::size_t done = 0;
