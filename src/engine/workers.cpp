@@ -7,7 +7,12 @@ Workers::Workers() {
     for (int i = 0; i < kThreads; ++i) threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
 }
 
-void Workers::push(std::function<void()> job) {
+Workers::~Workers() {
+    // All at once: a thread's own stop would come only when its turn to be joined does.
+    for (std::jthread& thread : threads_) thread.request_stop();
+}
+
+void Workers::push(Job job) {
     const std::scoped_lock lock(mutex_);
     jobs_.push_back(std::move(job));
     wake_.notify_one();
@@ -21,7 +26,7 @@ void Workers::work(const std::stop_token& stop) {
         const auto job = std::move(jobs_.front());
         jobs_.pop_front();
         lock.unlock();
-        job();
+        job(stop);
     }
 }
 

@@ -1,3 +1,6 @@
+#include "engine/audio/decoder.h"
+#include "engine/files/assets.h"
+#include "engine/workers.h"
 #include "support/stage_test.h"
 
 #include <cmath>
@@ -81,6 +84,24 @@ TEST_F(Sound, TheTwoVolumesApplyToPlayingAndLaterSounds) {
     EXPECT_TRUE(isSilent());
     audio().setEffectsVolume(1);
     EXPECT_FALSE(isSilent());
+}
+
+TEST_F(Sound, ADecodeUnderWayStopsAtOnceWhenTheWorkersAreTakenDown) {
+    using namespace std::chrono_literals;
+    // MP3 files may be put end to end: this is three hours of a line said again and again, some seconds to decode.
+    const std::string once = assets().read(kLine).value();
+    std::string tune;
+    while (tune.size() < 64 * kMegabyte) tune += once;
+    const std::string path = file("long.mp3", tune);
+
+    auto pool = std::make_unique<Workers>();
+    auto decoding = pool->start([&](const std::stop_token& stop) { return decodeClip(path, stop); });
+    ASSERT_EQ(decoding.wait_for(200ms), std::future_status::timeout) << "the decode ends before it can be stopped";
+    const auto asked = std::chrono::steady_clock::now();
+    pool.reset();
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - asked);
+    EXPECT_LT(took.count(), 100);
+    EXPECT_EQ(decoding.get(), std::nullopt);
 }
 
 TEST_F(Sound, TheEmptyNameIsSilenceAndNoMissingAsset) {

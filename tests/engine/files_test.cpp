@@ -7,6 +7,7 @@
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
+#include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -33,6 +34,11 @@ std::set<std::string> listing(const fs::path& folder) {
 }
 
 struct Files : StageTest {
+    Files() {
+        // What the samples name, beside their copies.
+        for (const char* named : {"view-11.atlas.png", "particle-star.png"}) file(named, assets().read(named).value());
+    }
+
     /// Uses a file as the game would, by its extension.
     void use(const std::string& name) {
         const auto extension = fs::path(name).extension();
@@ -115,6 +121,63 @@ TEST_F(Files, OnesNestedDeeperThanAHundredAreReportedOnceByName) {
             EXPECT_EQ(timesOf("missing", name).size(), damaged ? 1 : 0) << name;
         }
     }
+}
+
+TEST_F(Files, OnesLargerThanTheirKindMayBeAreReportedOnceByNameAndNotRead) {
+    for (const std::string& sample : samples) {
+        const std::string name = file("huge " + sample, assets().read(sample).value());
+        // Sparse: a terabyte that costs nothing.
+        fs::resize_file(name, std::uintmax_t{1} << 40);
+        mayBeMissing.insert(name);
+        use(name);
+        use(name);
+        EXPECT_EQ(timesOf("missing", name).size(), 1) << name;
+        EXPECT_TRUE(logged(fmt::format("cannot load \"{}\": larger than", name))) << name;
+    }
+}
+
+TEST_F(Files, ANameOfAnotherFileThatReachesOutOfItsFolderMakesItsFileDamagedAndOpensNothing) {
+    // Pictures that a name reaching out of its folder would load.
+    fs::create_directories(writablePath("outside"));
+    const std::string outside = picture("outside/red.png", {8, 8}, kRed);
+    picture("red.png", {8, 8}, kRed);
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(inotify_add_watch(watch, writablePath("outside").c_str(), IN_OPEN | IN_ACCESS), 0);
+
+    const std::string withNul("red.png\0", 8);
+    const std::vector<std::pair<std::string, std::string>> names = {
+        {outside, outside},
+        {"../../../../../.." + outside, "../../../../../.." + outside},
+        {"outside/red.png", "outside/red.png"},
+        {"outside\\red.png", "outside\\red.png"},
+        {"..", ".."},
+        {".", "."},
+        {withNul, "red.png?"}};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const auto& [name, shown] = names[i];
+        std::vector<std::string> naming = {
+            file(fmt::format("{}.atlas", i), json{{"image", name}, {"regions", json::object()}}.dump())};
+        // XML holds no NUL.
+        if (name != withNul) {
+            naming.push_back(
+                file(fmt::format("{}.plist", i), "<plist><dict><key>texture</key><string>" + name + R"(</string>
+                                  <key>duration</key><real>-1</real><key>rate</key><integer>60</integer>
+                                  <key>life</key><real>1</real></dict></plist>)"));
+        }
+        for (const std::string& file : naming) {
+            mayBeMissing.insert(file);
+            use(file);
+            use(file);
+            EXPECT_EQ(timesOf("missing", file).size(), 1) << file;
+            EXPECT_TRUE(logged(fmt::format("cannot load \"{}\": \"{}\" names no file in its own folder", file, shown)))
+                << file;
+        }
+    }
+    // Room for an event and the name of the file in it.
+    std::array<char, sizeof(inotify_event) + NAME_MAX + 1> seen{};
+    EXPECT_EQ(read(watch, seen.data(), seen.size()), -1) << "a file outside was opened";
+    EXPECT_EQ(errno, EAGAIN);
+    close(watch);
 }
 
 TEST_F(Files, AFontThatWasMissingLoadsOnceItIsThere) {
@@ -248,6 +311,20 @@ TEST_F(TheStore, SetsEachDamagedFileAside) {
         EXPECT_TRUE(logged(path.string() + aside));
         EXPECT_EQ(Store(path).getInt("key"), 2);
     }
+}
+
+TEST_F(TheStore, SetsAsideAFileLargerThanTheStoreMayBe) {
+    Store(path).set("key", 1);
+    constexpr std::uintmax_t kTerabyte = std::uintmax_t{1} << 40;
+    fs::resize_file(path, kTerabyte);
+    {
+        Store store(path);
+        EXPECT_EQ(store.getInt("key"), 0);
+        store.set("key", 2);
+    }
+    EXPECT_EQ(fs::file_size(path.string() + ".damaged"), kTerabyte);
+    EXPECT_TRUE(logged(path.string() + ".damaged"));
+    EXPECT_EQ(Store(path).getInt("key"), 2);
 }
 
 TEST_F(TheStore, LoadsEachKeyThatItCanHoldAndKeepsTheFileThatHeldOthers) {

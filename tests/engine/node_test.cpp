@@ -78,8 +78,9 @@ TEST_F(Nodes, ALabelWrapsAndShrinksFromItsNominalSizeAtEachText) {
 }
 
 TEST_F(Nodes, ParticlesStayWhereTheyWereEmittedAndTheSystemEnds) {
-    const auto plist = file("puff.plist", "<plist><dict><key>texture</key><string>" + picture("p.png", {8, 8}, kRed) +
-                                              R"(</string><key>duration</key><real>0.5</real>
+    picture("p.png", {8, 8}, kRed);
+    const auto plist = file("puff.plist", R"(<plist><dict><key>texture</key><string>p.png</string>
+        <key>duration</key><real>0.5</real>
         <key>rate</key><integer>60</integer><key>life</key><array><real>1</real><real>1</real></array>
         <key>endAlpha</key><real>1</real></dict></plist>)");
     const NodeRef<ParticleSystem> puff = stage->add<ParticleSystem>(0, plist);
@@ -97,7 +98,7 @@ TEST_F(Nodes, ParticlesStayWhereTheyWereEmittedAndTheSystemEnds) {
 
 /// A number beyond its range, or beyond a float's, makes the file damaged: the system shows nothing and says so once.
 TEST_F(Nodes, AParticleFileWithANumberOutOfRangeIsDamaged) {
-    const std::string texture = picture("p.png", {8, 8}, kRed);
+    picture("p.png", {8, 8}, kRed);
     const std::tuple<const char*, const char*, bool> cases[] = {
         {"speed", "<array><real>-100000</real><real>100000</real></array>", false},
         {"speed", "<array><real>0</real><real>1e38</real></array>", true},
@@ -111,7 +112,7 @@ TEST_F(Nodes, AParticleFileWithANumberOutOfRangeIsDamaged) {
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const auto& [key, value, damaged] = cases[i];
-        std::map<std::string, std::string> values = {{"texture", "<string>" + texture + "</string>"},
+        std::map<std::string, std::string> values = {{"texture", "<string>p.png</string>"},
                                                      {"duration", "<real>-1</real>"},
                                                      {"rate", "<integer>60</integer>"},
                                                      {"life", "<array><real>1</real><real>2</real></array>"}};

@@ -100,6 +100,20 @@ TEST_F(Menus, TheMoreAppsButtonWaitsForItsFlagAndItsFile) {
     EXPECT_EQ(timesRequested("MoreAppBTNOnClickListenerF"), 2);
 }
 
+TEST_F(Menus, AMoreAppsPictureOfATerabyteIsReportedOnceAndPlayGoesOn) {
+    const std::string huge = writablePath("more.png");
+    std::filesystem::copy_file(assets().searchPath() / "Level.png", huge);
+    std::filesystem::resize_file(huge, std::uintmax_t{1} << 40);
+    mayBeMissing = {huge};
+    open("MainScreen");
+    callbacks::isMoreAppShowFromService(true);
+    callbacks::getMorePath(huge);
+    wait(1);
+    EXPECT_EQ(timesOf("missing", huge).size(), 1);
+    tapOn("MS_play.png");
+    EXPECT_TRUE(waitForScene("LevelScreen"));
+}
+
 TEST_F(Menus, TheMapResetsTheChaptersIgnoresTapsAtFirstAndPages) {
     constexpr const char* kThumbnails = "MainLevelScreenThumb_%d.png";
     open("LevelScreen", {{"MainTainMainLS", 9}, {"SAFAlevel", 7}, {"LevelScreenIndex", 14}, {"isGamePlayed", 1}});

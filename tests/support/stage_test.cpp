@@ -35,8 +35,9 @@ Sprite* StageTest::addBlock(Node* parent, Color color, Vec2 position, int z, glm
 }
 
 std::string StageTest::skeleton(const std::string& name) const {
-    file(name + ".atlas",
-         R"({"regions": {"red": [2, 2, 16, 16]}, "image": ")" + picture(name + ".png", {40, 20}, kRed, kBlue) + "\"}");
+    // The atlas names its picture as a pack does, by a name in its own folder.
+    const std::string image = std::filesystem::path(picture(name + ".png", {40, 20}, kRed, kBlue)).filename();
+    file(name + ".atlas", R"({"regions": {"red": [2, 2, 16, 16]}, "image": ")" + image + "\"}");
     file(name + ".json", R"({
         "bones": [{"name": "arm"}, {"name": "wrist", "parent": "arm", "x": 100, "scale_x": 2}],
         "pictures": {"glove": {"region": "red", "width": 10, "height": 20}},

@@ -58,9 +58,12 @@ private:
 /// A file's samples: first with a worker, then in a buffer of the mixer.
 class Audio::Clip {
 public:
-    explicit Clip(std::string name)
-        : name_(std::move(name)),
-          decoding_(workers().start([path = (assets().searchPath() / name_).string()] { return decodeClip(path); })) {}
+    explicit Clip(std::string name) : name_(std::move(name)) {
+        if (!assets().fits(name_, kClipFile)) return;
+        decoding_ = workers().start([path = (assets().searchPath() / name_).string()](const std::stop_token& stop) {
+            return decodeClip(path, stop);
+        });
+    }
     Clip(const Clip&) = delete;
 
     ~Clip() {

@@ -1,5 +1,7 @@
 #include "engine/audio/decoder.h"
 
+#include "engine/files/ranges.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -24,10 +26,17 @@ using File = Owned<AVFormatContext, avformat_close_input>;
 using Codec = Owned<AVCodecContext, avcodec_free_context>;
 using Converter = Owned<SwrContext, swr_free>;
 
-File open(const std::string& path) {
-    AVFormatContext* file = nullptr;
+/// FFmpeg asks it while it waits on the file.
+int stopped(void* stop) {
+    return static_cast<const std::stop_token*>(stop)->stop_requested() ? 1 : 0;
+}
+
+File open(const std::string& path, const std::stop_token& stop) {
+    AVFormatContext* file = avformat_alloc_context();
+    if (!file) return nullptr;
+    file->interrupt_callback = {stopped, const_cast<std::stop_token*>(&stop)};
     const AVInputFormat* format = av_find_input_format(path.ends_with(".m4a") ? "m4a" : "mp3");
-    // The prefix keeps a colon in the path from being read as a protocol.
+    // The prefix keeps a colon in the path from being read as a protocol. A failure frees the file.
     avformat_open_input(&file, ("file:" + path).c_str(), format, nullptr);
     return File(file);
 }
@@ -83,11 +92,11 @@ bool cutShort(const AVStream& stream, const Samples& samples) {
 
 } // namespace
 
-std::optional<Samples> decodeClip(const std::string& path) {
+std::optional<Samples> decodeClip(const std::string& path, const std::stop_token& stop) {
     static std::once_flag quiet;
     std::call_once(quiet, av_log_set_level, AV_LOG_QUIET);
 
-    const File file = open(path);
+    const File file = open(path, stop);
     if (!file) return std::nullopt;
     const std::vector<AVStream*> streams(file->streams, file->streams + file->nb_streams);
     const auto stream =
@@ -99,6 +108,9 @@ std::optional<Samples> decodeClip(const std::string& path) {
     const Owned<AVFrame, av_frame_free> frame(av_frame_alloc());
     Collector collector;
     for (bool more = true; more;) {
+        // The file may have grown past its size since it was measured.
+        const bool tooLarge = avio_tell(file->pb) > static_cast<std::int64_t>(kClipFile.most);
+        if (stop.stop_requested() || tooLarge) return std::nullopt;
         more = av_read_frame(file.get(), packet.get()) >= 0;
         // A null packet drains the decoder at the end of the file.
         if (!more || packet->stream_index == (*stream)->index) {
@@ -109,7 +121,10 @@ std::optional<Samples> decodeClip(const std::string& path) {
             if (!collector.add(*frame)) return std::nullopt;
         }
     }
-    if (collector.samples.data.empty() || cutShort(**stream, collector.samples)) return std::nullopt;
+    // A read that was stopped ends as the file would.
+    if (stop.stop_requested() || collector.samples.data.empty() || cutShort(**stream, collector.samples)) {
+        return std::nullopt;
+    }
     return std::move(collector.samples);
 }
 

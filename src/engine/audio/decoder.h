@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,8 @@ struct Samples {
     std::vector<std::int16_t> data;
 };
 
-/// Decodes a whole MP3 or M4A file; nothing if it is damaged or cut short. Safe on any thread.
-std::optional<Samples> decodeClip(const std::string& path);
+/// Decodes a whole MP3 or M4A file; nothing if it is damaged, cut short or larger than a clip may be, or once `stop`
+/// is set, which it heeds within a packet. Safe on any thread.
+std::optional<Samples> decodeClip(const std::string& path, const std::stop_token& stop);
 
 } // namespace kelmorath

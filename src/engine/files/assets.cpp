@@ -7,10 +7,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <stdexcept>
 
 namespace kelmorath {
 
@@ -21,10 +22,28 @@ bool Assets::exists(const std::string& name) const {
     return fs::is_regular_file(folder_ / name, error);
 }
 
-std::optional<std::string> Assets::read(const std::string& name) {
-    auto bytes = readFile(folder_ / name);
-    if (!bytes) reportMissing(name, "no such file");
+namespace {
+
+std::string tooLarge(const FileSize& size) {
+    return fmt::format("larger than {} MB, the most for {}", size.most / kMegabyte, size.kind);
+}
+
+} // namespace
+
+std::optional<std::string> Assets::read(const std::string& name, const FileSize& size) {
+    std::error_code error;
+    auto bytes = readFile(folder_ / name, size, error);
+    if (!bytes) reportMissing(name, error == std::errc::file_too_large ? tooLarge(size) : "no such file");
     return bytes;
+}
+
+bool Assets::fits(const std::string& name, const FileSize& size) {
+    std::error_code error;
+    const std::uintmax_t bytes = fs::file_size(folder_ / name, error);
+    // One that cannot be measured is its reader's to report.
+    if (error || bytes <= size.most) return true;
+    reportMissing(name, tooLarge(size));
+    return false;
 }
 
 void Assets::reportMissing(const std::string& name, std::string_view why) {
@@ -37,14 +56,83 @@ std::string writablePath(const std::string& name) {
     return fs::absolute(host().writableFolder() / name).string();
 }
 
-std::optional<std::string> readFile(const fs::path& path) {
-    std::error_code error;
-    const auto size = fs::file_size(path, error);
-    if (error) return std::nullopt;
-    std::string bytes(size, '\0');
-    std::ifstream file(path, std::ios::binary);
-    if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+namespace {
+
+/// Closes the file when it goes.
+class OpenFile {
+public:
+    explicit OpenFile(int handle) : handle_(handle) {}
+    OpenFile(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (handle_ >= 0) close(handle_);
+    }
+    int handle() const { return handle_; }
+
+private:
+    int handle_;
+};
+
+/// Reads to the end, or until there is a byte more than `most`, which makes the file too large.
+std::optional<std::string> readAtMost(const OpenFile& file, std::uintmax_t expected, std::uintmax_t most,
+                                      std::error_code& error) {
+    constexpr std::uintmax_t kLeastGrowth = kMegabyte / 16;
+    // A byte of room past what it claims shows a file that grows while it is read.
+    std::string bytes(std::min(expected, most) + 1, '\0');
+    std::size_t done = 0;
+    for (ssize_t got = 1; got != 0;) {
+        if (done == bytes.size()) {
+            if (done > most) {
+                error = std::make_error_code(std::errc::file_too_large);
+                return std::nullopt;
+            }
+            bytes.resize(std::min(most + 1, std::max<std::uintmax_t>(2 * done, kLeastGrowth)));
+        }
+        got = ::read(file.handle(), bytes.data() + done, bytes.size() - done);
+        if (got > 0) done += static_cast<std::size_t>(got);
+        if (got < 0 && errno != EINTR) {
+            error = {errno, std::generic_category()};
+            return std::nullopt;
+        }
+    }
+    bytes.resize(done);
     return bytes;
+}
+
+} // namespace
+
+std::optional<std::string> readFile(const fs::path& path, const FileSize& size, std::error_code& error) {
+    // Without blocking, so that a FIFO is refused rather than waited on.
+    const OpenFile file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat status {};
+    if (file.handle() < 0 || fstat(file.handle(), &status) != 0) {
+        error = {errno, std::generic_category()};
+        return std::nullopt;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        error = std::make_error_code(S_ISDIR(status.st_mode) ? std::errc::is_a_directory : std::errc::not_supported);
+        return std::nullopt;
+    }
+    if (static_cast<std::uintmax_t>(status.st_size) > size.most) {
+        error = std::make_error_code(std::errc::file_too_large);
+        return std::nullopt;
+    }
+    return readAtMost(file, status.st_size, size.most, error);
+}
+
+std::optional<std::string> readFile(const fs::path& path, const FileSize& size) {
+    std::error_code error;
+    return readFile(path, size, error);
+}
+
+std::string fileBeside(const std::string& naming, const std::string& name) {
+    const bool plain = !name.empty() && name != "." && name != ".." &&
+                       name.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
+    if (!plain) {
+        std::string shown = name;
+        std::ranges::replace(shown, '\0', '?');
+        throw std::runtime_error(fmt::format("\"{}\" names no file in its own folder", shown));
+    }
+    return (fs::path(naming).parent_path() / name).string();
 }
 
 fs::path linkTarget(const fs::path& path, std::error_code& error) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/files/ranges.h"
+
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -20,8 +22,10 @@ public:
 
     /// Cheap and silent.
     bool exists(const std::string& name) const;
-    /// The file's bytes. A file that cannot be read is reported.
-    std::optional<std::string> read(const std::string& name);
+    /// The file's bytes. A file that cannot be read, or holds more than its kind may, is reported.
+    std::optional<std::string> read(const std::string& name, const FileSize& size = kAnyFile);
+    /// Whether the file holds no more than its kind may. One that holds more is reported.
+    bool fits(const std::string& name, const FileSize& size);
     /// Tells the host, once for each name, that something could not be had.
     void reportMissing(const std::string& name, std::string_view why);
 
@@ -35,7 +39,14 @@ Assets& assets();
 /// The absolute path of a file in the host's writable folder.
 std::string writablePath(const std::string& name);
 
-std::optional<std::string> readFile(const std::filesystem::path& path);
+/// The bytes of a regular file that holds no more than `size` allows; nothing if it holds more by the time it is read,
+/// with `file_too_large` in `error`, or if it cannot be read.
+std::optional<std::string> readFile(const std::filesystem::path& path, const FileSize& size, std::error_code& error);
+std::optional<std::string> readFile(const std::filesystem::path& path, const FileSize& size = kAnyFile);
+
+/// Where a name that a file of the pack gives for another file leads: to one in the same folder. Throws, saying why,
+/// where it could lead anywhere else, so that nothing outside is opened or even looked at.
+std::string fileBeside(const std::string& naming, const std::string& name);
 
 /// Where a chain of symbolic links ends, which need not exist yet; the path itself if it is no link.
 std::filesystem::path linkTarget(const std::filesystem::path& path, std::error_code& error);

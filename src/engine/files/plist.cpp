@@ -165,7 +165,7 @@ std::optional<double> checkedNumber(std::string_view text) {
 } // namespace
 
 Plist Plist::load(const std::string& name) {
-    const auto bytes = assets().read(name);
+    const auto bytes = assets().read(name, kPropertyListFile);
     if (!bytes) return {};
     if (!nestsWithin(*bytes, kDeepestNesting)) {
         assets().reportMissing(name, fmt::format("nested deeper than {}", kDeepestNesting));

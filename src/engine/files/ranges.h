@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cstdint>
 #include <stdexcept>
 
 namespace kelmorath {
@@ -25,5 +26,25 @@ constexpr Range kAngle{-36'000, 36'000, "an angle"};
 constexpr Range kScale{-1'000, 1'000, "a scale"};
 constexpr Range kTime{0, 3'600, "a time"};
 constexpr Range kShade{0, 1, "a colour"};
+
+/// The most bytes that a kind of file may hold. One that holds more is damaged, and no more of it is read.
+struct FileSize {
+    std::uintmax_t most;
+    const char* kind;
+};
+
+constexpr std::uintmax_t kMegabyte = 1 << 20;
+
+// Each far above the largest of its kind that the game has: a picture of 4096 x 4096 that does not compress at all
+// is 64 MB, and a tune of half an hour at MP3's highest rate 69 MB.
+constexpr FileSize kPictureFile{256 * kMegabyte, "a picture"};
+constexpr FileSize kClipFile{128 * kMegabyte, "a clip"};
+constexpr FileSize kFontFile{64 * kMegabyte, "a font"};
+constexpr FileSize kSkeletonFile{16 * kMegabyte, "a skeleton"};
+constexpr FileSize kAtlasFile{4 * kMegabyte, "an atlas"};
+constexpr FileSize kPropertyListFile{16 * kMegabyte, "a property list"};
+constexpr FileSize kStoreFile{16 * kMegabyte, "the store"};
+/// For a reader that names no kind: the largest of them.
+constexpr FileSize kAnyFile{kPictureFile.most, "a file"};
 
 } // namespace kelmorath

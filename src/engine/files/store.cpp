@@ -153,7 +153,7 @@ Store::~Store() {
 }
 
 bool Store::load() {
-    std::string text = readFile(file_).value_or("");
+    std::string text = readFile(file_, kStoreFile).value_or("");
     std::map<std::string, std::string> overflowed;
     for (;;) {
         Reader reader;

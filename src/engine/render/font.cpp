@@ -41,7 +41,7 @@ std::string systemFontFile(const std::string& family) {
     const Pattern match(FcFontMatch(config.get(), wanted.get(), &result), FcPatternDestroy);
     FcChar8* path = nullptr;
     if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &path) != FcResultMatch) return {};
-    return readFile(reinterpret_cast<const char*>(path)).value_or("");
+    return readFile(reinterpret_cast<const char*>(path), kFontFile).value_or("");
 }
 
 /// Grows an outline by `points` all round.
@@ -107,7 +107,8 @@ Typeface& Fonts::typeface(const FontName& font) {
     auto& typeface = typefaces_[font];
     if (!typeface) typeface = std::make_unique<Typeface>();
     if (!typeface->loaded()) {
-        typeface->load(library_.get(), font.system ? systemFontFile(font.name) : assets().read(font.name).value_or(""));
+        typeface->load(library_.get(),
+                       font.system ? systemFontFile(font.name) : assets().read(font.name, kFontFile).value_or(""));
     }
     if (!typeface->loaded()) assets().reportMissing(font.name, "not a font");
     return *typeface;

@@ -86,7 +86,7 @@ Texture::Texture(int width, int height) : size_(width, height) {
 }
 
 Texture::Texture(const std::string& name) : name_(name) {
-    auto file = assets().read(name);
+    auto file = assets().read(name, kPictureFile);
     if (!file) return;
     const auto size = Image::measure(*file);
     if (!size) {

@@ -37,7 +37,7 @@ ParticleSystem::ParticleSystem(std::string file) : file_(std::move(file)) {
     }
     try {
         recipe_ = {
-            .texture = textures().get(plist["texture"].text),
+            .texture = textures().get(fileBeside(file_, plist["texture"].text)),
             .duration = plist["duration"].number(kDuration, 0),
             .rate = std::min(plist["rate"].number(kRate, 0), kMostParticles / kDt),
             .life = pairOf(plist["life"], kTime),

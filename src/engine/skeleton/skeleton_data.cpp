@@ -58,6 +58,7 @@ public:
     void readAtlas(const json& atlas) {
         data.image = atlas.at("image").get<std::string>();
         if (data.image.empty()) throw std::runtime_error("it names no image");
+        data.image = fileBeside(atlasFile_, data.image);
         const Vec2 pictureSize = textures().get(data.image)->size();
         imageSize_ = glm::max(pictureSize, 1.F);
         for (const auto& [name, region] : atlas.at("regions").items()) {
@@ -193,8 +194,8 @@ private:
     float pictureReach_ = 0;
 };
 
-bool read(const std::string& file, Reader& reader, void (Reader::*part)(const json&)) {
-    const auto text = assets().read(file);
+bool read(const std::string& file, const FileSize& size, Reader& reader, void (Reader::*part)(const json&)) {
+    const auto text = assets().read(file, size);
     if (!text) return false;
     const auto bounded = [](int depth, json::parse_event_t event, json&) {
         const bool opens = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
@@ -223,7 +224,8 @@ glm::vec4 Timeline::valueAt(float time) const {
 
 std::shared_ptr<const SkeletonData> SkeletonData::load(const std::string& jsonFile, const std::string& atlasFile) {
     Reader reader(atlasFile);
-    if (!read(atlasFile, reader, &Reader::readAtlas) || !read(jsonFile, reader, &Reader::readSkeleton)) {
+    if (!read(atlasFile, kAtlasFile, reader, &Reader::readAtlas) ||
+        !read(jsonFile, kSkeletonFile, reader, &Reader::readSkeleton)) {
         reader.data = {};
     }
     reader.data.file = jsonFile;
