@@ -87,6 +87,7 @@ Texture::Texture(int width, int height) : size_(width, height) {
 
 Texture::Texture(const std::string& name) : name_(name) {
     auto file = assets().read(name, kPictureFile);
+    missing_ = !file;
     if (!file) return;
     const auto size = Image::measure(*file);
     if (!size) {
@@ -141,7 +142,7 @@ void Texture::write(glm::ivec2 corner, Image image) {
 
 std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
     auto& texture = textures_[name];
-    if (!texture) texture = std::make_shared<Texture>(name);
+    if (!texture || texture->missing()) texture = std::make_shared<Texture>(name);
     return texture;
 }
 
