@@ -2,10 +2,13 @@
 
 #include "app/excited_child.h"
 #include "app/scenes.h"
+#include "engine/files/assets.h"
 #include "engine/files/store.h"
 #include "engine/render/texture.h"
 #include "host/pack.h"
 #include "support/game_test.h"
+
+#include <thread>
 
 namespace kelmorath {
 namespace {
@@ -106,6 +109,27 @@ TEST(Hardship, APackOutOfReachForAMomentIsReportedOnceEachTimeAndComesBackWhole)
     game.tap(sprite("MainLevelScreenThumb_2.png").screenBox().center());
     game.wait(3);
     EXPECT_EQ(game.sceneName(), "IntroductionScreen");
+}
+
+TEST(Hardship, ADamagedPictureIsReportedThoughNoFrameDrawsIt) {
+    const TemporaryFolder folder;
+    const fs::path pack = folder.path() / "Qev";
+    copyPack(pack, {"Whole", std::numeric_limits<int>::max(), 1});
+    const std::string name = "LS_Bg.png";
+    std::string bytes = readFile(pack / name).value();
+    // Its header still measures the picture.
+    std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2), bytes.end(), '\0');
+    fs::remove(pack / name);
+    ASSERT_TRUE(replaceFile(pack / name, bytes));
+
+    Driver game({.assets = folder.path()});
+    game.open("LevelScreen");
+    // The worker reports it to the frame loop when it is done, in time of its own.
+    for (int tries = 0; tries < 200 && missingNames(game).empty(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        game.step();
+    }
+    EXPECT_THAT(missingNames(game), testing::ElementsAre(name));
 }
 
 TEST(Hardship, AFolderThatCannotBeWrittenIsReportedAndPlayGoesOn) {

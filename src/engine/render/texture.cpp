@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include "engine/engine.h"
 #include "engine/files/assets.h"
 #include "engine/files/image.h"
 #include "engine/workers.h"
@@ -96,8 +97,12 @@ Texture::Texture(const std::string& name) : name_(name) {
     }
     size_ = *size;
     decoding_ = std::make_unique<Decoding>();
-    decoding_->result =
-        workers().start([bytes = std::move(*file), format = uploadFormat()] { return decode(bytes, format); });
+    decoding_->result = workers().start([name, bytes = std::move(*file), format = uploadFormat()] {
+        Decoded decoded = decode(bytes, format);
+        // So that a run which never draws it hears of it too.
+        if (!decoded.image) postToFrameLoop([name] { assets().reportMissing(name, kDamaged); });
+        return decoded;
+    });
 }
 
 Texture::~Texture() {
