@@ -34,7 +34,7 @@ std::shared_ptr<const SkeletonData> cachedSkeletonData(const std::string& jsonFi
     }
     auto data = SkeletonData::load(jsonFile, atlasFile);
     const int slot = static_cast<int>(mydata.size()) + 1;
-    if (slot < kSlots && !data->bones.empty()) {
+    if (slot < kSlots && !data->bones.empty() && !data->imageMissing) {
         mydata[atlasFile] = data;
         record(atlasFile, slot);
     }

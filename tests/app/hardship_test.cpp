@@ -2,9 +2,13 @@
 
 #include "app/excited_child.h"
 #include "app/scenes.h"
+#include "engine/files/assets.h"
 #include "engine/files/store.h"
+#include "engine/render/texture.h"
 #include "host/pack.h"
 #include "support/game_test.h"
+
+#include <thread>
 
 namespace kelmorath {
 namespace {
@@ -51,6 +55,82 @@ INSTANTIATE_TEST_SUITE_P(Hardship, ADamagedPack,
                          testing::Values(Damage{"Empty", 1, 0}, Damage{"AThirdMissing", 3, 0},
                                          Damage{"AllCutShort", 1, 0.5}),
                          [](const auto& test) { return test.param.name; });
+
+/// Each sprite of the running scene by picture, with its size.
+std::multimap<std::string, Vec2> pictureSizes() {
+    std::multimap<std::string, Vec2> sizes;
+    for (Sprite* sprite : findAll<Sprite>()) sizes.emplace(sprite->picture(), sprite->size());
+    return sizes;
+}
+
+std::multiset<std::string> missingNames(const Driver& game) {
+    std::multiset<std::string> names;
+    for (const Driver::Event& event : game.events) {
+        if (event.kind == "missing") names.insert(event.name);
+    }
+    return names;
+}
+
+// A card or a mount that holds the pack can be gone for a moment.
+TEST(Hardship, APackOutOfReachForAMomentIsReportedOnceEachTimeAndComesBackWhole) {
+    const TemporaryFolder folder;
+    const fs::path pack = folder.path() / "Qev";
+    const fs::path away = folder.path() / "away";
+    fs::create_directory_symlink(builtPack() / "Qev", pack);
+    Driver game({.assets = folder.path()});
+    const auto openMap = [&] {
+        game.open("LevelScreen");
+        game.wait(2.5);
+    };
+    openMap();
+    const auto whole = pictureSizes();
+    ASSERT_THAT(missingNames(game), testing::IsEmpty());
+
+    std::multiset<std::string> firstMissing;
+    for (int going = 1; going <= 2; ++going) {
+        // As each chapter's overlay does, so that the map asks for its pictures afresh.
+        textures().clear();
+        game.events.clear();
+        fs::rename(pack, away);
+        openMap();
+        openMap();
+        const auto missing = missingNames(game);
+        EXPECT_GT(missing.size(), 10) << going;
+        EXPECT_EQ(std::set(missing.begin(), missing.end()).size(), missing.size()) << "each once, going " << going;
+        if (going == 1) firstMissing = missing;
+        EXPECT_EQ(missing, firstMissing) << "all again, going " << going;
+
+        game.events.clear();
+        fs::rename(away, pack);
+        openMap();
+        EXPECT_THAT(missingNames(game), testing::IsEmpty()) << going;
+        EXPECT_EQ(pictureSizes(), whole) << going;
+    }
+    game.tap(sprite("MainLevelScreenThumb_2.png").screenBox().center());
+    game.wait(3);
+    EXPECT_EQ(game.sceneName(), "IntroductionScreen");
+}
+
+TEST(Hardship, ADamagedPictureIsReportedThoughNoFrameDrawsIt) {
+    const TemporaryFolder folder;
+    const fs::path pack = folder.path() / "Qev";
+    copyPack(pack, {"Whole", std::numeric_limits<int>::max(), 1});
+    const std::string name = "LS_Bg.png";
+    std::string bytes = readFile(pack / name).value();
+    // Its header still measures the picture.
+    std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2), bytes.end(), '\0');
+    fs::remove(pack / name);
+    ASSERT_TRUE(replaceFile(pack / name, bytes));
+
+    Driver game({.assets = folder.path()});
+    game.open("LevelScreen");
+    // The worker reports it to the frame loop when it is done, in time of its own.
+    for (int tries = 0; tries < 200 && missingNames(game).empty(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        game.step();
+    }
+    EXPECT_THAT(missingNames(game), testing::ElementsAre(name));
+}
 
 TEST(Hardship, AFolderThatCannotBeWrittenIsReportedAndPlayGoesOn) {
     Driver game({.data = "/dev/null/kelmorath"});

@@ -4,6 +4,7 @@
 #include "support/stage_test.h"
 
 #include <cmath>
+#include <future>
 
 namespace kelmorath {
 namespace {
@@ -100,6 +101,26 @@ TEST_F(Sound, ADecodeUnderWayStopsAtOnceWhenTheWorkersAreTakenDown) {
     // A decode that heard the stop gives nothing back, where one that ran on to the end would give the whole clip.
     pool.reset();
     EXPECT_EQ(decoding.get(), std::nullopt);
+}
+
+TEST_F(Sound, ATuneWhoseFileWentAwayBeforeItWasDecodedIsDecodedAgainOnceItIsBack) {
+    const std::string tune = file("tune.mp3", assets().read(kLine).value());
+    mayBeMissing = {tune};
+    // Every worker waits, so that the file goes between the look for it and its decoding.
+    std::promise<void> gate;
+    const std::shared_future<void> held = gate.get_future().share();
+    for (int job = 0; job < 8; ++job) workers().start([held] { held.wait(); });
+    audio().preloadMusic(tune);
+    std::filesystem::rename(tune, tune + ".away");
+    gate.set_value();
+    // Its decoding starts after the tune's, and takes far longer than a file that is not there.
+    audio().playEffect(kLine);
+    audio().stopAllEffects();
+
+    std::filesystem::rename(tune + ".away", tune);
+    audio().playMusic(tune);
+    EXPECT_GT(listen(1), 1);
+    EXPECT_THAT(namesOf("missing"), IsEmpty());
 }
 
 TEST_F(Sound, TheEmptyNameIsSilenceAndNoMissingAsset) {

@@ -30,6 +30,19 @@ TEST_F(Helpers, TheSkeletonCacheReadsFilesOnceAndRecordsItself) {
     EXPECT_FALSE(store().getBool("SpineDataFlag_" + name + ".atlas"));
 }
 
+TEST_F(Helpers, TheSkeletonCacheKeepsNoneWhosePictureWasMissing) {
+    const auto name = skeleton("arm");
+    const std::string image = name + ".png";
+    mayBeMissing = {image};
+    std::filesystem::rename(image, image + ".away");
+    createSkeletonAnimation(stage, name, 1, {}, 0);
+    std::filesystem::rename(image + ".away", image);
+    const Rect late = createSkeletonAnimation(stage, name, 1, {}, 0)->data().pictures.at(0).part;
+    const Rect whole = SkeletonData::load(name + ".json", name + ".atlas")->pictures.at(0).part;
+    EXPECT_EQ(late.origin, whole.origin);
+    EXPECT_EQ(late.size, whole.size);
+}
+
 TEST_F(Helpers, TheSkeletonCacheDoesNotTrustWhatAKilledRunLeftInTheStore) {
     store().set("SpineDataFlag_view-11.atlas", true);
     store().set("SpineDataIndexNumber_view-11.atlas", 1);

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 
 namespace kelmorath {
 namespace {
@@ -22,6 +23,19 @@ constexpr std::size_t kClipsKept = 32;
 /// Of the process, not of one engine: a new surface starts a new engine, while the game's globals keep the ids of the
 /// last one's lines.
 EffectId lastEffectId = 0;
+
+struct Decoded {
+    std::optional<Samples> samples;
+    /// There was no file to decode: it may be back at the next ask, unlike a damaged one.
+    bool gone = false;
+};
+
+Decoded decodeFile(const std::string& path, const std::stop_token& stop) {
+    auto samples = decodeClip(path, stop);
+    std::error_code error;
+    const bool gone = !samples && !std::filesystem::is_regular_file(path, error);
+    return {std::move(samples), gone};
+}
 
 } // namespace
 
@@ -61,7 +75,7 @@ public:
     explicit Clip(std::string name) : name_(std::move(name)) {
         if (!assets().fits(name_, kClipFile)) return;
         decoding_ = workers().start([path = (assets().searchPath() / name_).string()](const std::stop_token& stop) {
-            return decodeClip(path, stop);
+            return decodeFile(path, stop);
         });
     }
     Clip(const Clip&) = delete;
@@ -71,6 +85,8 @@ public:
     }
 
     const std::string& name() const { return name_; }
+    /// Its file went away before it was decoded.
+    bool gone() const { return gone_; }
 
     bool decoded() const {
         return !decoding_.valid() || decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
@@ -79,10 +95,15 @@ public:
     /// Waits for the worker if need be. 0 if the file is damaged.
     ALuint buffer() {
         if (!decoding_.valid()) return buffer_;
-        if (const auto samples = decoding_.get()) {
+        const Decoded decoded = decoding_.get();
+        if (const auto& samples = decoded.samples) {
             alGenBuffers(1, &buffer_);
             alBufferData(buffer_, samples->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples->data.data(),
                          static_cast<ALsizei>(samples->data.size() * sizeof(std::int16_t)), samples->rate);
+        } else if (decoded.gone) {
+            gone_ = true;
+            // Reported, unless it is back by now.
+            assets().isThere(name_);
         } else {
             assets().reportMissing(name_, "not a whole MP3 or M4A clip");
         }
@@ -91,8 +112,9 @@ public:
 
 private:
     std::string name_;
-    std::future<std::optional<Samples>> decoding_;
+    std::future<Decoded> decoding_;
     ALuint buffer_ = 0;
+    bool gone_ = false;
 };
 
 /// One playing of a clip. It falls silent when it is destroyed.
@@ -152,11 +174,19 @@ Audio::Audio(Output output) : output_(output), device_(std::make_unique<Device>(
 
 Audio::~Audio() = default;
 
+/// The file may be back by now.
+std::shared_ptr<Audio::Clip>& Audio::renewIfGone(std::shared_ptr<Clip>& clip) {
+    if (clip->decoded()) clip->buffer();
+    if (clip->gone()) clip = std::make_shared<Clip>(clip->name());
+    return clip;
+}
+
 std::shared_ptr<Audio::Clip> Audio::clip(const std::string& name) {
-    if (const auto tune = std::ranges::find(tunes_, name, &Clip::name); tune != tunes_.end()) return *tune;
+    if (const auto tune = std::ranges::find(tunes_, name, &Clip::name); tune != tunes_.end()) return renewIfGone(*tune);
     const auto found = std::ranges::find(recentClips_, name, &Clip::name);
     if (found != recentClips_.end()) {
         recentClips_.splice(recentClips_.begin(), recentClips_, found);
+        renewIfGone(recentClips_.front());
     } else {
         recentClips_.push_front(std::make_shared<Clip>(name));
         if (recentClips_.size() > kClipsKept) recentClips_.pop_back();
@@ -165,11 +195,7 @@ std::shared_ptr<Audio::Clip> Audio::clip(const std::string& name) {
 }
 
 std::unique_ptr<Audio::Voice> Audio::start(const std::string& name, Loop loop, float volume) {
-    if (!assets().exists(name)) {
-        assets().reportMissing(name, "no such file");
-        return nullptr;
-    }
-    if (!device_) return nullptr;
+    if (!assets().isThere(name) || !device_) return nullptr;
     auto voice = std::make_unique<Voice>(clip(name), loop, volume);
     voice->startIfDecoded(output_);
     return voice;

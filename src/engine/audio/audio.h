@@ -61,6 +61,7 @@ private:
 
     std::unique_ptr<Voice> start(const std::string& name, Loop loop, float volume);
     std::shared_ptr<Clip> clip(const std::string& name);
+    static std::shared_ptr<Clip>& renewIfGone(std::shared_ptr<Clip>& clip);
     void stopEffects(EffectId first, EffectId last);
 
     Output output_;

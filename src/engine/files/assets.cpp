@@ -17,6 +17,15 @@ namespace kelmorath {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+void tellMissing(const std::string& name, std::string_view why) {
+    host().notice({.kind = Notice::Kind::Missing, .name = name});
+    logLine("cannot load \"{}\": {}", name, why);
+}
+
+} // namespace
+
 bool Assets::exists(const std::string& name) const {
     std::error_code error;
     return fs::is_regular_file(folder_ / name, error);
@@ -30,10 +39,17 @@ std::string tooLarge(const FileSize& size) {
 
 } // namespace
 
+bool Assets::isThere(const std::string& name) {
+    return note(name, exists(name));
+}
+
 std::optional<std::string> Assets::read(const std::string& name, const FileSize& size) {
     std::error_code error;
     auto bytes = readFile(folder_ / name, size, error);
-    if (!bytes) reportMissing(name, error == std::errc::file_too_large ? tooLarge(size) : "no such file");
+    // One that is too large is there, and damaged.
+    const bool tooLargeFile = error == std::errc::file_too_large;
+    note(name, bytes || tooLargeFile);
+    if (tooLargeFile) reportMissing(name, tooLarge(size));
     return bytes;
 }
 
@@ -46,10 +62,17 @@ bool Assets::fits(const std::string& name, const FileSize& size) {
     return false;
 }
 
+bool Assets::note(const std::string& name, bool there) {
+    if (there) {
+        gone_.erase(name);
+    } else if (gone_.insert(name).second) {
+        tellMissing(name, "no such file");
+    }
+    return there;
+}
+
 void Assets::reportMissing(const std::string& name, std::string_view why) {
-    if (!reported_.insert(name).second) return;
-    host().notice({.kind = Notice::Kind::Missing, .name = name});
-    logLine("cannot load \"{}\": {}", name, why);
+    if (!gone_.contains(name) && reported_.insert(name).second) tellMissing(name, why);
 }
 
 std::string writablePath(const std::string& name) {

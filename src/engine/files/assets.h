@@ -22,16 +22,26 @@ public:
 
     /// Cheap and silent.
     bool exists(const std::string& name) const;
-    /// The file's bytes. A file that cannot be read, or holds more than its kind may, is reported.
+    /// The same, but a file that is not there is reported once each time that it goes away.
+    bool isThere(const std::string& name);
+    /// The file's bytes. A file that cannot be read is reported once each time that it goes away, as the pack's
+    /// storage may come back: a caller is free to read it again at the next ask, which costs no more than a look. One
+    /// that holds more than its kind may is reported as damaged.
     std::optional<std::string> read(const std::string& name, const FileSize& size = kAnyFile);
     /// Whether the file holds no more than its kind may. One that holds more is reported.
     bool fits(const std::string& name, const FileSize& size);
-    /// Tells the host, once for each name, that something could not be had.
+    /// Tells the host, once for each name, that something could not be had. A file that could not be read is not
+    /// reported again while it stays so.
     void reportMissing(const std::string& name, std::string_view why);
 
 private:
+    /// Whether the file was there at this ask; reports it when it has gone.
+    bool note(const std::string& name, bool there);
+
     std::filesystem::path folder_;
     std::set<std::string> reported_;
+    /// The files that were not there when last asked for.
+    std::set<std::string> gone_;
 };
 
 Assets& assets();

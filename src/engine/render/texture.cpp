@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include "engine/engine.h"
 #include "engine/files/assets.h"
 #include "engine/files/image.h"
 #include "engine/workers.h"
@@ -87,6 +88,7 @@ Texture::Texture(int width, int height) : size_(width, height) {
 
 Texture::Texture(const std::string& name) : name_(name) {
     auto file = assets().read(name, kPictureFile);
+    missing_ = !file;
     if (!file) return;
     const auto size = Image::measure(*file);
     if (!size) {
@@ -95,8 +97,12 @@ Texture::Texture(const std::string& name) : name_(name) {
     }
     size_ = *size;
     decoding_ = std::make_unique<Decoding>();
-    decoding_->result =
-        workers().start([bytes = std::move(*file), format = uploadFormat()] { return decode(bytes, format); });
+    decoding_->result = workers().start([name, bytes = std::move(*file), format = uploadFormat()] {
+        Decoded decoded = decode(bytes, format);
+        // So that a run which never draws it hears of it too.
+        if (!decoded.image) postToFrameLoop([name] { assets().reportMissing(name, kDamaged); });
+        return decoded;
+    });
 }
 
 Texture::~Texture() {
@@ -141,7 +147,7 @@ void Texture::write(glm::ivec2 corner, Image image) {
 
 std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
     auto& texture = textures_[name];
-    if (!texture) texture = std::make_shared<Texture>(name);
+    if (!texture || texture->missing()) texture = std::make_shared<Texture>(name);
     return texture;
 }
 

@@ -22,6 +22,8 @@ public:
 
     /// The file that it came from, if any.
     const std::string& name() const { return name_; }
+    /// Its file could not be read, which may change; a damaged one is not missing.
+    bool missing() const { return missing_; }
     Vec2 size() const { return size_; }
 
     /// Smooth by default; otherwise the nearest pixel is taken.
@@ -47,12 +49,13 @@ private:
     glm::ivec2 size_{};
     std::unique_ptr<Decoding> decoding_;
     Uploaded uploaded_;
+    bool missing_ = false;
 };
 
 /// Shares each picture among the sprites that show it.
 class TextureCache {
 public:
-    /// The empty picture, if the file is missing or damaged.
+    /// The empty picture, if the file is missing or damaged. A missing one is looked for again at every ask.
     std::shared_ptr<Texture> get(const std::string& name);
     /// Forgets every picture. Those on show live on through their sprites.
     void clear() { textures_.clear(); }

@@ -59,7 +59,9 @@ public:
         data.image = atlas.at("image").get<std::string>();
         if (data.image.empty()) throw std::runtime_error("it names no image");
         data.image = fileBeside(atlasFile_, data.image);
-        const Vec2 pictureSize = textures().get(data.image)->size();
+        const auto picture = textures().get(data.image);
+        data.imageMissing = picture->missing();
+        const Vec2 pictureSize = picture->size();
         imageSize_ = glm::max(pictureSize, 1.F);
         for (const auto& [name, region] : atlas.at("regions").items()) {
             regions_[name] = clipped(name, numbers(region, 0, 4, kLength), pictureSize);

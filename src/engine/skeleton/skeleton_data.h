@@ -68,6 +68,8 @@ struct SkeletonData {
 
     std::string file;
     std::string image; ///< the atlas's
+    /// The image could not be read, so that no picture has its part of it; a later load may find it.
+    bool imageMissing = false;
     std::vector<Bone> bones;
     std::vector<Picture> pictures;
     std::vector<Slot> slots;
