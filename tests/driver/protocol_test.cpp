@@ -131,6 +131,37 @@ TEST_F(Protocol, ABadCommandChangesNothing) {
     EXPECT_THAT(MoreAppExtras, testing::IsEmpty());
 }
 
+TEST_F(Protocol, RefusesJsonNestedDeeperThanAPackFileAndANulInAFileName) {
+    const auto nested = [](int depth, const std::string& open, const std::string& inside, const std::string& close) {
+        std::string text;
+        for (int level = 0; level < depth; ++level) text += open;
+        text += inside;
+        for (int level = 0; level < depth; ++level) text += close;
+        return text;
+    };
+    const std::string tooDeep = "nested deeper than " + std::to_string(kDeepestNesting);
+    const std::pair<std::string, std::string> cases[] = {
+        {"java getMoreAppExtras " + nested(kDeepestNesting, "[", "1", "]"), "not a list of ints: [[[[["},
+        {"java getMoreAppExtras " + nested(kDeepestNesting + 1, "[", "1", "]"), tooDeep},
+        {"java getMorePath " + nested(100'000, "[", "", "]"), tooDeep},
+        {"java getMorePath " + nested(100'000, R"({"a": )", "1", "}"), tooDeep},
+        {"java getMoreAppImgPath [] " + nested(100'000, "[", "", "]"), tooDeep},
+        {"java getMorePath " + nested(100'000, "[", "", ""), tooDeep},
+        {"shot " + writablePath("a") + std::string(1, '\0') + "b.png", "a file name holds no NUL"},
+    };
+    for (const auto& [line, error] : cases) {
+        const json closing = answersTo(line).back();
+        EXPECT_THAT(closing.value("error", ""), testing::StartsWith(error)) << line.substr(0, 40);
+    }
+    EXPECT_THAT(MoreAppExtras, testing::IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(writablePath("a"))) << "the name is not cut at its NUL";
+
+    // Brackets in a string are only text.
+    const std::string path = nested(100'000, "[", "", "");
+    EXPECT_FALSE(answersTo("java getMorePath \"" + path + '"').back().contains("error"));
+    EXPECT_EQ(MoreAppPath, path);
+}
+
 TEST_F(Protocol, CallsTheGameAsTheJavaSideDoes) {
     const auto answers = answersTo(R"(java getMoreAppImgPath ["a b", "c\"d"]  ["u"])");
     EXPECT_EQ(answers.back(), R"({"done": "java", "t": 0.0167, "scene": "SplashScreen"})"_json);

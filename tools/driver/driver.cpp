@@ -147,6 +147,8 @@ void Driver::draw() {
 }
 
 void Driver::shot(const std::string& file) {
+    // The system would end the name there, and write another file.
+    if (file.find('\0') != std::string::npos) throw std::invalid_argument("a file name holds no NUL");
     draw();
     if (!director().snapshot().savePng(file, Image::Alpha::Drop)) throw std::invalid_argument("cannot write " + file);
 }
