@@ -52,6 +52,25 @@ TEST_F(Protocol, AnswersWithEventsAndThenAClosingLine) {
     EXPECT_EQ(answersTo("stats").back().at("frames"), 5);
 }
 
+TEST_F(Protocol, WaitsAddUpToGameTimeWithinAStep) {
+    struct Case {
+        const char* line;
+        int times;
+        Seconds total;
+    };
+    for (const auto& [line, times, total] : {Case{"wait 0.005", 600, 3},
+                                             {"wait 0.000001", 20'000, 0.02},
+                                             {"wait 0.1", 10, 1},
+                                             {"wait 0.01", 1, 0.01},
+                                             {"wait 0", 100, 0}}) {
+        const Seconds start = time();
+        for (int i = 0; i < times; ++i) answersTo(line);
+        EXPECT_THAT(time() - start, testing::DoubleNear(total, kStep)) << times << " of " << line;
+    }
+    answersTo("wait 2.5");
+    EXPECT_EQ(std::lround(time() / kStep), 392) << "the first step at or after the sum of the waits, 6.53 s";
+}
+
 TEST_F(Protocol, OpensDescribesAndPhotographsAScene) {
     EXPECT_THAT(answersTo("scenes").back().at("scenes"), Contains("LevelScreen10"));
     EXPECT_EQ(answersTo("open LevelScreen10 SAFAlevel=11").back().at("scene"), "LevelScreen10");

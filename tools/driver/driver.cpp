@@ -84,7 +84,10 @@ void Driver::step() {
 }
 
 void Driver::wait(Seconds duration) {
-    for (int steps = 0; !reached(steps * kStep, duration); ++steps) step();
+    // What the last wait stepped beyond its time counts towards this one, so that the waits add up.
+    Seconds stepped = waitedAhead_;
+    for (; !reached(stepped, duration); stepped += kStep) step();
+    waitedAhead_ = stepped - duration;
 }
 
 void Driver::touch(TouchPhase phase, Vec2 point, int finger) {
