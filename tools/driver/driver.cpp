@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/director.h"
+#include "engine/starting_values.h"
 #include "host/pack.h"
 #include "navigation/globals.h"
 
@@ -47,6 +48,8 @@ constexpr const char* kNoticeKinds[] = {"scene", "effect", "music", "effect_stop
 } // namespace
 
 Driver::Driver(Options options) : options_(std::move(options)), surface_(options_.window.x, options_.window.y) {
+    // Whatever drivers played before in this process, the same seed and script give the same game.
+    restoreStartingValues();
     mountPack(options_.assets.empty() ? builtPack() : options_.assets);
     // The mixer is to look for no sound card.
     setenv("ALSOFT_DRIVERS", "null", 1);
