@@ -49,7 +49,7 @@ constexpr const char* kNoticeKinds[] = {"scene", "effect", "music", "effect_stop
 
 Driver::Driver(Options options) : options_(std::move(options)), surface_(options_.window.x, options_.window.y) {
     // Whatever drivers played before in this process, the same seed and script give the same game.
-    restoreStartingValues();
+    if (!options_.sameProcess) restoreStartingValues();
     mountPack(options_.assets.empty() ? builtPack() : options_.assets);
     // The mixer is to look for no sound card.
     setenv("ALSOFT_DRIVERS", "null", 1);

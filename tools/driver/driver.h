@@ -21,6 +21,8 @@ public:
         std::filesystem::path assets; ///< empty: this build's pack
         bool draw = false;            ///< every frame, and not only for a screenshot
         glm::ivec2 window{1280, 768};
+        /// As a new surface in the same process, which keeps the game's globals; otherwise as a fresh process.
+        bool sameProcess = false;
     };
 
     /// Something that the game did.
