@@ -1,11 +1,12 @@
 #pragma once
 
 #include "babycare/baby_phase.h"
+#include "engine/starting_values.h"
 
 namespace kelmorath::babycare {
 
 /// A tilt for `Phase77::Check_Accelerometer`. No host writes it.
-inline float AccelerometerY = 0;
+inline float AccelerometerY = startsAt(AccelerometerY, 0);
 
 /// 10. Music Love: the child tilts the device to keep a note in a sliding bar, until the music has filled its gauge.
 class Phase77 final : public BabyPhase {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/starting_values.h"
 #include "toolkit/scene_table.h"
 
 #include <optional>
@@ -23,7 +24,7 @@ enum View {
 };
 
 /// The id of the running baby-care phase.
-inline int Current_View = 0;
+inline int Current_View = startsAt(Current_View, 0);
 
 const char* progressBarPicture(int view);
 /// The store key that records a win. Stored games hold these, so the numbering stays as odd as it is.

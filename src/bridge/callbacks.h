@@ -1,24 +1,26 @@
 #pragma once
 
+#include "engine/starting_values.h"
+
 #include <string>
 #include <vector>
 
 namespace kelmorath {
 
 // What the Java side has told the game. Written and read on the frame loop only.
-inline std::string MoreAppPath;
-inline std::vector<std::string> MoreAppImgPath;
-inline std::vector<std::string> MoreAppImgUrl;
-inline std::vector<std::string> MoreAppBTNImgPath;
-inline std::vector<std::string> MoreAppBTNImgUrl;
-inline std::vector<int> MoreAppExtras;
-inline int MoreInterstitialDisplayRate = 3;
-inline int MoreInterstitialRefreshRate = 3;
-inline int MoreBTNRefreshRate = 3;
-inline bool isMoreAppShowFromService = false;
-inline bool isshowFullAdAtLevelScreenFromService = false;
-inline bool FullAdClosed = false;
-inline float ScalePixels = 100;
+inline std::string MoreAppPath = startsAt(MoreAppPath, {});
+inline std::vector<std::string> MoreAppImgPath = startsAt(MoreAppImgPath, {});
+inline std::vector<std::string> MoreAppImgUrl = startsAt(MoreAppImgUrl, {});
+inline std::vector<std::string> MoreAppBTNImgPath = startsAt(MoreAppBTNImgPath, {});
+inline std::vector<std::string> MoreAppBTNImgUrl = startsAt(MoreAppBTNImgUrl, {});
+inline std::vector<int> MoreAppExtras = startsAt(MoreAppExtras, {});
+inline int MoreInterstitialDisplayRate = startsAt(MoreInterstitialDisplayRate, 3);
+inline int MoreInterstitialRefreshRate = startsAt(MoreInterstitialRefreshRate, 3);
+inline int MoreBTNRefreshRate = startsAt(MoreBTNRefreshRate, 3);
+inline bool isMoreAppShowFromService = startsAt(isMoreAppShowFromService, false);
+inline bool isshowFullAdAtLevelScreenFromService = startsAt(isshowFullAdAtLevelScreenFromService, false);
+inline bool FullAdClosed = startsAt(FullAdClosed, false);
+inline float ScalePixels = startsAt(ScalePixels, 100);
 
 /// What a host may tell the game, from any thread and at any time: each takes effect on the frame loop.
 namespace callbacks {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio.h"
+#include "engine/starting_values.h"
 #include "movie/customers.h"
 #include "movie/outing_scene.h"
 
@@ -9,7 +10,7 @@
 namespace kelmorath::movie {
 
 /// The clip that goes with a viewer's animation.
-inline EffectId TagAnimation = 0;
+inline EffectId TagAnimation = startsAt(TagAnimation, 0);
 
 /// The cinema hall, where the outing ends: hand the boy and Ellena their 3D glasses, the popcorn and the juice.
 class MovieView final : public OutingScene {

@@ -1,17 +1,18 @@
 #pragma once
 
 #include "engine/scene/scene.h"
+#include "engine/starting_values.h"
 
 namespace kelmorath {
 
 // Written by the launch and by nothing else.
-inline bool isIphone5 = false; ///< the wide layout; true on every device
-inline bool isIphone6 = false;
-inline int I5_Width = 0;  ///< how far side buttons move outward before their layer is squeezed
-inline int I5_Height = 0; ///< the same for a layer that is squeezed upright
-inline float BtnScaleY = 1;
-inline float GlobalSizeX = 0; ///< the window in pixels
-inline float GlobalSizeY = 0;
+inline bool isIphone5 = startsAt(isIphone5, false); ///< the wide layout; true on every device
+inline bool isIphone6 = startsAt(isIphone6, false);
+inline int I5_Width = startsAt(I5_Width, 0);   ///< how far side buttons move outward before their layer is squeezed
+inline int I5_Height = startsAt(I5_Height, 0); ///< the same for a layer that is squeezed upright
+inline float BtnScaleY = startsAt(BtnScaleY, 1);
+inline float GlobalSizeX = startsAt(GlobalSizeX, 0); ///< the window in pixels
+inline float GlobalSizeY = startsAt(GlobalSizeY, 0);
 inline Vec2 My_ScreenSize{};
 
 /// Where a node waits that must stay alive but out of sight.

@@ -1,19 +1,20 @@
 #pragma once
 
 #include "engine/audio/audio.h"
+#include "engine/starting_values.h"
 
 #include <span>
 
 namespace kelmorath {
 
 // The main screen's two switches. They are not stored.
-inline bool isPlayBackground = true;
-inline bool isPlayVocal = true;
+inline bool isPlayBackground = startsAt(isPlayBackground, true);
+inline bool isPlayVocal = startsAt(isPlayVocal, true);
 
 /// The voice line last started anywhere in the game.
-inline EffectId TagVocal = 0;
+inline EffectId TagVocal = startsAt(TagVocal, 0);
 /// A scene's long or looping effect.
-inline EffectId TagSFX = 0;
+inline EffectId TagSFX = startsAt(TagSFX, 0);
 
 /// Stops the effect that `slot` holds, plays the clip and keeps its id there.
 void playInPlaceOf(EffectId& slot, const std::string& clip, Loop loop = Loop::No);

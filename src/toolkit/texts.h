@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/starting_values.h"
+
 #include <string>
 #include <vector>
 
@@ -7,7 +9,7 @@ namespace kelmorath {
 
 /// The language that the game's texts are shown in, as an index into "MultiLanguage.plist".
 inline constexpr int kGameLanguage = 10;
-inline int LanguageID = kGameLanguage;
+inline int LanguageID = startsAt(LanguageID, kGameLanguage);
 
 /// The key's text, which also puts `LanguageID` back to the game's own. One that is missing or not a string is
 /// reported and reads as "".

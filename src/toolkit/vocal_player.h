@@ -1,12 +1,13 @@
 #pragma once
 
 #include "engine/scene/node.h"
+#include "engine/starting_values.h"
 
 /// Speaks the game's lines, so that a new one always cuts off the one before.
 namespace kelmorath {
 
 /// While it is set, no idle reminder is started.
-inline bool IsWellDonePopup = false;
+inline bool IsWellDonePopup = startsAt(IsWellDonePopup, false);
 
 /// Speaks now.
 void speak(const std::string& clip);

@@ -55,7 +55,7 @@ TEST(Launch, ANewSurfaceKeepsTheSoundSwitchesAsTheyStand) {
         isPlayVocal = false;
         applySoundSwitches();
     }
-    const Driver second({});
+    const Driver second({.sameProcess = true});
     EXPECT_EQ(std::pair(audio().musicVolume(), audio().effectsVolume()), std::pair(0.F, 0.F));
     isPlayBackground = isPlayVocal = true;
 }

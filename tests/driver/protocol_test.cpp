@@ -52,6 +52,25 @@ TEST_F(Protocol, AnswersWithEventsAndThenAClosingLine) {
     EXPECT_EQ(answersTo("stats").back().at("frames"), 5);
 }
 
+TEST_F(Protocol, WaitsAddUpToGameTimeWithinAStep) {
+    struct Case {
+        const char* line;
+        int times;
+        Seconds total;
+    };
+    for (const auto& [line, times, total] : {Case{"wait 0.005", 600, 3},
+                                             {"wait 0.000001", 20'000, 0.02},
+                                             {"wait 0.1", 10, 1},
+                                             {"wait 0.01", 1, 0.01},
+                                             {"wait 0", 100, 0}}) {
+        const Seconds start = time();
+        for (int i = 0; i < times; ++i) answersTo(line);
+        EXPECT_THAT(time() - start, testing::DoubleNear(total, kStep)) << times << " of " << line;
+    }
+    answersTo("wait 2.5");
+    EXPECT_EQ(std::lround(time() / kStep), 392) << "the first step at or after the sum of the waits, 6.53 s";
+}
+
 TEST_F(Protocol, OpensDescribesAndPhotographsAScene) {
     EXPECT_THAT(answersTo("scenes").back().at("scenes"), Contains("LevelScreen10"));
     EXPECT_EQ(answersTo("open LevelScreen10 SAFAlevel=11").back().at("scene"), "LevelScreen10");
@@ -129,6 +148,37 @@ TEST_F(Protocol, ABadCommandChangesNothing) {
     EXPECT_FALSE(director().isPaused());
     EXPECT_THAT(MoreAppImgPath, testing::IsEmpty());
     EXPECT_THAT(MoreAppExtras, testing::IsEmpty());
+}
+
+TEST_F(Protocol, RefusesJsonNestedDeeperThanAPackFileAndANulInAFileName) {
+    const auto nested = [](int depth, const std::string& open, const std::string& inside, const std::string& close) {
+        std::string text;
+        for (int level = 0; level < depth; ++level) text += open;
+        text += inside;
+        for (int level = 0; level < depth; ++level) text += close;
+        return text;
+    };
+    const std::string tooDeep = "nested deeper than " + std::to_string(kDeepestNesting);
+    const std::pair<std::string, std::string> cases[] = {
+        {"java getMoreAppExtras " + nested(kDeepestNesting, "[", "1", "]"), "not a list of ints: [[[[["},
+        {"java getMoreAppExtras " + nested(kDeepestNesting + 1, "[", "1", "]"), tooDeep},
+        {"java getMorePath " + nested(100'000, "[", "", "]"), tooDeep},
+        {"java getMorePath " + nested(100'000, R"({"a": )", "1", "}"), tooDeep},
+        {"java getMoreAppImgPath [] " + nested(100'000, "[", "", "]"), tooDeep},
+        {"java getMorePath " + nested(100'000, "[", "", ""), tooDeep},
+        {"shot " + writablePath("a") + std::string(1, '\0') + "b.png", "a file name holds no NUL"},
+    };
+    for (const auto& [line, error] : cases) {
+        const json closing = answersTo(line).back();
+        EXPECT_THAT(closing.value("error", ""), testing::StartsWith(error)) << line.substr(0, 40);
+    }
+    EXPECT_THAT(MoreAppExtras, testing::IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(writablePath("a"))) << "the name is not cut at its NUL";
+
+    // Brackets in a string are only text.
+    const std::string path = nested(100'000, "[", "", "");
+    EXPECT_FALSE(answersTo("java getMorePath \"" + path + '"').back().contains("error"));
+    EXPECT_EQ(MoreAppPath, path);
 }
 
 TEST_F(Protocol, CallsTheGameAsTheJavaSideDoes) {

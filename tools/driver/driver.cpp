@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/director.h"
+#include "engine/starting_values.h"
 #include "host/pack.h"
 #include "navigation/globals.h"
 
@@ -47,6 +48,8 @@ constexpr const char* kNoticeKinds[] = {"scene", "effect", "music", "effect_stop
 } // namespace
 
 Driver::Driver(Options options) : options_(std::move(options)), surface_(options_.window.x, options_.window.y) {
+    // Whatever drivers played before in this process, the same seed and script give the same game.
+    if (!options_.sameProcess) restoreStartingValues();
     mountPack(options_.assets.empty() ? builtPack() : options_.assets);
     // The mixer is to look for no sound card.
     setenv("ALSOFT_DRIVERS", "null", 1);
@@ -84,7 +87,10 @@ void Driver::step() {
 }
 
 void Driver::wait(Seconds duration) {
-    for (int steps = 0; !reached(steps * kStep, duration); ++steps) step();
+    // What the last wait stepped beyond its time counts towards this one, so that the waits add up.
+    Seconds stepped = waitedAhead_;
+    for (; !reached(stepped, duration); stepped += kStep) step();
+    waitedAhead_ = stepped - duration;
 }
 
 void Driver::touch(TouchPhase phase, Vec2 point, int finger) {
@@ -147,6 +153,8 @@ void Driver::draw() {
 }
 
 void Driver::shot(const std::string& file) {
+    // The system would end the name there, and write another file.
+    if (file.find('\0') != std::string::npos) throw std::invalid_argument("a file name holds no NUL");
     draw();
     if (!director().snapshot().savePng(file, Image::Alpha::Drop)) throw std::invalid_argument("cannot write " + file);
 }

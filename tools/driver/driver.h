@@ -21,6 +21,8 @@ public:
         std::filesystem::path assets; ///< empty: this build's pack
         bool draw = false;            ///< every frame, and not only for a screenshot
         glm::ivec2 window{1280, 768};
+        /// As a new surface in the same process, which keeps the game's globals; otherwise as a fresh process.
+        bool sameProcess = false;
     };
 
     /// Something that the game did.
@@ -49,6 +51,7 @@ public:
     /// Sets navigation globals by name, and replaces the running scene without a fade.
     void open(const std::string& sceneName, const Globals& globals = {});
     void step();
+    /// Steps until the game time has come to the sum of the waits so far, counting only their own steps.
     void wait(Seconds duration);
 
     /// Each is one touch event and then one step.
@@ -97,6 +100,8 @@ private:
     GameApp app_;
     std::unique_ptr<Engine> engine_;
     Stats stats_;
+    /// How far the steps of the waits so far have gone beyond their sum: less than a step.
+    Seconds waitedAhead_ = 0;
 };
 
 /// This process's resident memory.

@@ -3,6 +3,7 @@
 #include "app/scenes.h"
 #include "bridge/callbacks.h"
 #include "engine/audio/audio.h"
+#include "engine/files/assets.h"
 #include "engine/input/input.h"
 #include "engine/scene/director.h"
 #include "engine/scene/label.h"
@@ -26,6 +27,41 @@ namespace kelmorath {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+/// Reads a JSON value and keeps nothing of it, to see that it nests no deeper than a file of the pack may.
+class NestingCheck : public nlohmann::json_sax<Json> {
+public:
+    bool tooDeep = false;
+
+    bool null() override { return true; }
+    bool boolean(bool /*value*/) override { return true; }
+    bool number_integer(number_integer_t /*value*/) override { return true; }
+    bool number_unsigned(number_unsigned_t /*value*/) override { return true; }
+    bool number_float(number_float_t /*value*/, const string_t& /*text*/) override { return true; }
+    bool string(string_t& /*value*/) override { return true; }
+    bool binary(binary_t& /*value*/) override { return true; }
+    bool start_object(std::size_t /*size*/) override { return open(); }
+    bool end_object() override { return close(); }
+    bool start_array(std::size_t /*size*/) override { return open(); }
+    bool end_array() override { return close(); }
+    bool key(string_t& /*key*/) override { return true; }
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+                     const nlohmann::detail::exception& /*error*/) override {
+        return false;
+    }
+
+private:
+    bool open() {
+        tooDeep = ++depth_ > kDeepestNesting;
+        return !tooDeep;
+    }
+    bool close() {
+        --depth_;
+        return true;
+    }
+
+    int depth_ = 0;
+};
 
 /// The words of a command. All are read, and `end` called, before anything is done.
 class Arguments {
@@ -75,11 +111,16 @@ public:
     T java() {
         Json value;
         if (!more()) throw std::invalid_argument("an argument is missing");
-        try {
-            words_ >> value;
-        } catch (const Json::exception&) {
-            throw std::invalid_argument("not JSON");
+        // Printing a value, as a refusal does, takes a call for each level: its nesting is bounded before it is read.
+        const auto start = words_.tellg();
+        NestingCheck check;
+        if (!Json::sax_parse(words_, &check, Json::input_format_t::json, false)) {
+            throw std::invalid_argument(check.tooDeep ? "nested deeper than " + std::to_string(kDeepestNesting)
+                                                      : "not JSON");
         }
+        words_.clear();
+        words_.seekg(start);
+        words_ >> value;
         const auto refuse = [&](const char* wanted) {
             throw std::invalid_argument(std::string("not ") + wanted + ": " + value.dump());
         };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/menu.h"
+#include "engine/starting_values.h"
 #include "toolkit/hint_animation.h"
 #include "toolkit/scene_layer.h"
 
@@ -9,8 +10,8 @@
 namespace kelmorath::helper {
 
 // All that a repair and its tool picker know of each other.
-inline bool Main_Tool_Done = false; ///< the right tool has been picked
-inline int isOpenMore = 0;          ///< 1 while a picker is open
+inline bool Main_Tool_Done = startsAt(Main_Tool_Done, false); ///< the right tool has been picked
+inline int isOpenMore = startsAt(isOpenMore, 0);              ///< 1 while a picker is open
 
 /// The popup that shows nine of the fifteen tools, of which the job needs one. Once closed it stays parked.
 class Tool_Panel final : public SceneLayer {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/starting_values.h"
 #include "minigames/balls/hoop.h"
 #include "minigames/balls/thrower.h"
 #include "minigames/challenge/challenge_layer.h"
@@ -10,7 +11,7 @@
 namespace kelmorath::balls {
 
 /// The basketball's game-over layer is up, and waits for an answer.
-inline bool IsGO = false;
+inline bool IsGO = startsAt(IsGO, false);
 
 /// Ten baskets in 200 seconds. The child pulls back from the boy as on a slingshot, and dots show where the ball will
 /// fly.

@@ -2,12 +2,13 @@
 
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
+#include "engine/starting_values.h"
 #include "toolkit/scene_layer.h"
 
 namespace kelmorath {
 
 /// The 3-2-1-go popup is on show. Every new challenge clears it, since the last may have been left in mid-count.
-inline bool IsCountingPopup = false;
+inline bool IsCountingPopup = startsAt(IsCountingPopup, false);
 
 /// The frame of a game against the clock: 3-2-1-go, the time and target boards, and the game-over layer.
 /// A game builds the parts in its `init`, starts the clock in its `StartView`, and has a `Commentator` for its voice.
