@@ -480,5 +480,16 @@ TEST_F(TheStore, LosesNothingWhenTheProcessIsKilledWhileWriting) {
     EXPECT_FALSE(logged("damaged"));
 }
 
+TEST_F(TheStore, LogsARefusedValueUnderItsOwnKey) {
+    fs::create_directories(path.parent_path());
+    for (const auto& [text, line] : {std::pair("{\"\": 1e400}", "holds 1e400 under \"\","),
+                                     {"{\"\": [1e400]}", "holds an array under \"\","}}) {
+        events.clear();
+        file("store/values.json", text);
+        static_cast<void>(Store(path));
+        EXPECT_TRUE(logged(line)) << text;
+    }
+}
+
 } // namespace
 } // namespace kelmorath

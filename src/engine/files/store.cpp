@@ -30,11 +30,12 @@ class Reader : public nlohmann::json_sax<json> {
 public:
     std::map<std::string, StoreValue> values;
     std::map<std::string, std::string> refused; ///< what each key held, as the file has it
-    /// A number beyond a double's range, which stops the parser: where it starts, its text, and its key.
+    /// A number beyond a double's range, which stops the parser: where it starts, its text, and its key, unless it is
+    /// nested deeper.
     struct Overflow {
         std::size_t start;
         std::string text;
-        std::string key;
+        std::optional<std::string> key;
     };
     std::optional<Overflow> overflow;
 
@@ -68,7 +69,9 @@ public:
                      const nlohmann::detail::exception& error) override {
         constexpr int kNumberOverflow = 406;
         if (error.id == kNumberOverflow && position >= token.size()) {
-            overflow = {.start = position - token.size(), .text = token, .key = depth_ == 1 ? key_ : ""};
+            overflow = {.start = position - token.size(),
+                        .text = token,
+                        .key = depth_ == 1 ? std::optional(key_) : std::nullopt};
         }
         return false;
     }
@@ -171,7 +174,7 @@ bool Store::load() {
         const auto& overflow = reader.overflow;
         if (!overflow || text.compare(overflow->start, overflow->text.size(), overflow->text) != 0) return false;
         text.replace(overflow->start, overflow->text.size(), "null");
-        if (!overflow->key.empty()) overflowed.insert_or_assign(overflow->key, overflow->text);
+        if (overflow->key) overflowed.insert_or_assign(*overflow->key, overflow->text);
     }
 }
 
