@@ -7,14 +7,19 @@
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sys/inotify.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
+#include <cstddef>
 #include <csignal>
 #include <cstring>
 #include <random>
@@ -489,6 +494,37 @@ TEST_F(TheStore, LogsARefusedValueUnderItsOwnKey) {
         static_cast<void>(Store(path));
         EXPECT_TRUE(logged(line)) << text;
     }
+}
+
+TEST_F(TheStore, KeepsTheOriginalAsACopyWhereTheFileSystemHasNoHardLinks) {
+    const std::string original = "{\"held\": 1, \"lost\": null}";
+    fs::create_directories(path.parent_path());
+    file("store/values.json", original);
+    const pid_t game = fork();
+    if (game == 0) {
+        // Every hard link fails, as on a file system that has none.
+        sock_filter refuseLinks[] = {
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_link, 2, 0),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_linkat, 1, 0),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM),
+        };
+        const sock_fprog filter{.len = std::size(refuseLinks), .filter = refuseLinks};
+        if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) != 0 ||
+            link(path.c_str(), (path.string() + ".link").c_str()) == 0) {
+            _exit(2);
+        }
+        Store(path).set("added", 1);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(game, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(readFile(path.string() + ".damaged"), original);
+    const Store after(path);
+    EXPECT_EQ(after.getInt("held"), 1);
+    EXPECT_EQ(after.getInt("added"), 1);
 }
 
 } // namespace

@@ -229,4 +229,19 @@ bool replaceFile(const fs::path& path, std::string_view bytes) {
     return !error;
 }
 
+std::error_code copyToNewFile(const fs::path& from, const fs::path& to) {
+    struct stat original {};
+    if (stat(from.c_str(), &original) != 0) return lastError();
+    std::error_code error;
+    const auto bytes = readFile(from, kAnyFile, error);
+    if (!bytes) return error;
+    const int file = open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, original.st_mode & 07777);
+    if (file < 0) return lastError();
+    if ((error = fill(file, *bytes, original.st_mode & 07777))) {
+        unlink(to.c_str());
+        return error;
+    }
+    return syncFolder(to.parent_path());
+}
+
 } // namespace kelmorath

@@ -59,4 +59,7 @@ std::error_code writeWholeFile(const std::filesystem::path& path, std::string_vi
 /// The same, with a log line if it fails.
 bool replaceFile(const std::filesystem::path& path, std::string_view bytes);
 
+/// Copies a regular file to a name that is free, and puts the copy on the disk. file_exists if the name is taken.
+std::error_code copyToNewFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
 } // namespace kelmorath

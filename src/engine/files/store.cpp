@@ -132,6 +132,8 @@ std::error_code setAsideAs(const fs::path& file, bool keep, fs::path& aside) {
         aside = n == 1 ? file.string() + ".damaged" : fmt::format("{}.damaged-{}", file.string(), n);
         if (keep) {
             fs::create_hard_link(file, aside, error);
+            // Some file systems have no hard links; a copy keeps the file as well.
+            if (error && error != std::errc::file_exists) error = copyToNewFile(file, aside);
             if (error != std::errc::file_exists) return error;
         } else if (!fs::exists(aside, error)) {
             fs::rename(file, aside, error);
