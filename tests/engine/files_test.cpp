@@ -284,6 +284,11 @@ TEST_F(Files, AWholeFileGoesWhereALinkPointsAndNeverOverAnythingButAFile) {
 
 struct TheStore : StageTest {
     const fs::path path = writablePath("store/values.json");
+
+    int linesStartingWith(std::string_view start) const {
+        return static_cast<int>(
+            std::ranges::count_if(namesOf("log"), [&](const auto& line) { return line.starts_with(start); }));
+    }
 };
 
 TEST_F(TheStore, KeepsEveryTypeUnderOddKeys) {
@@ -458,8 +463,7 @@ TEST_F(TheStore, ReportsAFolderThatCannotBeWrittenOnceAndGoesOn) {
     store.waitUntilWritten();
     EXPECT_FALSE(logged("cannot write")) << "the frame loop reports it";
     step();
-    EXPECT_EQ(std::ranges::count_if(namesOf("log"), [](const auto& line) { return line.starts_with("cannot write"); }),
-              1);
+    EXPECT_EQ(linesStartingWith("cannot write"), 1);
     EXPECT_TRUE(logged("cannot write \"" + path.string()));
     EXPECT_EQ(store.getInt("key"), 3);
 
@@ -525,6 +529,14 @@ TEST_F(TheStore, KeepsTheOriginalAsACopyWhereTheFileSystemHasNoHardLinks) {
     const Store after(path);
     EXPECT_EQ(after.getInt("held"), 1);
     EXPECT_EQ(after.getInt("added"), 1);
+}
+
+TEST_F(TheStore, ReportsTheLastFailureAsItIsTakenDownAndOnlyThen) {
+    file("store", "a file where the folder should be");
+    Store(path).set("key", 1);
+    EXPECT_EQ(linesStartingWith("cannot write \"" + path.string()), 1);
+    step();
+    EXPECT_EQ(linesStartingWith("cannot write"), 1) << "the frame loop prints no line of a store that is gone";
 }
 
 } // namespace

@@ -155,6 +155,14 @@ Store::Store(fs::path file) : file_(std::move(file)) {
 Store::~Store() {
     writer_.request_stop();
     writer_.join();
+    unreported_->log();
+}
+
+void Store::Unreported::log() {
+    std::unique_lock lock(mutex);
+    const auto taken = std::exchange(line, std::nullopt);
+    lock.unlock();
+    if (taken) writeLog(*taken);
 }
 
 bool Store::load() {
@@ -266,8 +274,15 @@ void Store::save(const std::string& text) {
     unsaved_ = static_cast<bool>(error);
     // Every change tries again, but a folder that stays shut is reported once, on the frame loop.
     if (error && !std::exchange(failing_, true)) {
-        postToFrameLoop([line = fmt::format("cannot write \"{}\": {}; play goes on without saving", file_.string(),
-                                            error.message())] { writeLog(line); });
+        {
+            const std::scoped_lock lock(unreported_->mutex);
+            unreported_->line =
+                fmt::format("cannot write \"{}\": {}; play goes on without saving", file_.string(), error.message());
+        }
+        // A later engine may run the job: once this store is gone, it has logged the line itself.
+        postToFrameLoop([unreported = std::weak_ptr(unreported_)] {
+            if (const auto alive = unreported.lock()) alive->log();
+        });
     }
     if (!error) failing_ = false;
 }

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -17,7 +18,7 @@ namespace kelmorath {
 class Store {
 public:
     explicit Store(std::filesystem::path file);
-    /// Waits for the last write.
+    /// Waits for the last write, and logs its failure if the frame loop has not.
     ~Store();
     Store(const Store&) = delete;
 
@@ -51,6 +52,13 @@ private:
     bool keepOriginal_ = false;
     std::atomic<bool> unsaved_ = false;
     bool failing_ = false; ///< the writer's own
+    /// The line of a failed write, until the frame loop or the store's end logs it.
+    struct Unreported {
+        std::mutex mutex;
+        std::optional<std::string> line;
+        void log();
+    };
+    std::shared_ptr<Unreported> unreported_ = std::make_shared<Unreported>();
 
     std::mutex mutex_;
     std::condition_variable_any work_;
