@@ -253,9 +253,10 @@ TEST_F(Files, AWholeFileGoesWhereALinkPointsAndNeverOverAnythingButAFile) {
     fs::create_symlink("chain", out / "link");
     fs::create_symlink(out / "old", out / "chain");
     fs::create_symlink("missing", out / "dangling");
-    // A link planted where a draft might be made.
+    // A link planted where the draft of "old" is made first.
     file("out/victim", "victim");
-    fs::create_symlink("victim", out / "old.new");
+    const std::string planted = fmt::format("old.new-{}", getpid());
+    fs::create_symlink("victim", out / planted);
 
     for (const char* name : {"fresh", "link", "dangling"}) {
         EXPECT_FALSE(writeWholeFile(out / name, name)) << name;
@@ -266,7 +267,9 @@ TEST_F(Files, AWholeFileGoesWhereALinkPointsAndNeverOverAnythingButAFile) {
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(readFile(out / "missing"), "dangling");
     EXPECT_EQ(readFile(out / "victim"), "victim");
-    for (const char* link : {"link", "chain", "dangling", "old.new"}) EXPECT_TRUE(fs::is_symlink(out / link)) << link;
+    for (const std::string link : {"link", "chain", "dangling", planted.c_str()}) {
+        EXPECT_TRUE(fs::is_symlink(out / link)) << link;
+    }
 
     for (const auto& [name, type] : {std::pair("a folder", fs::file_type::directory),
                                      {"a fifo", fs::file_type::fifo},
@@ -279,7 +282,7 @@ TEST_F(Files, AWholeFileGoesWhereALinkPointsAndNeverOverAnythingButAFile) {
     close(listener);
     EXPECT_THAT(listing(out / "a folder"), testing::IsEmpty());
     EXPECT_THAT(listing(out), testing::UnorderedElementsAre("a folder", "a fifo", "a socket", "old", "link", "chain",
-                                                            "dangling", "missing", "fresh", "victim", "old.new"));
+                                                            "dangling", "missing", "fresh", "victim", planted));
 }
 
 struct TheStore : StageTest {
@@ -288,6 +291,11 @@ struct TheStore : StageTest {
     int linesStartingWith(std::string_view start) const {
         return static_cast<int>(
             std::ranges::count_if(namesOf("log"), [&](const auto& line) { return line.starts_with(start); }));
+    }
+    /// The drafts of writes beside the file.
+    int drafts() const {
+        return static_cast<int>(std::ranges::count_if(
+            listing(path.parent_path()), [](const auto& name) { return name.starts_with("values.json.new"); }));
     }
 };
 
@@ -476,15 +484,18 @@ TEST_F(TheStore, ReportsAFolderThatCannotBeWrittenOnceAndGoesOn) {
 
 TEST_F(TheStore, LosesNothingWhenTheProcessIsKilledWhileWriting) {
     Store(path).set("kept", true);
+    std::mt19937 chance(1);
     for (int round = 0; round < 30; ++round) {
         const pid_t writer = fork();
         if (writer == 0) {
             for (Store store(path);; events.clear()) store.set("count", store.getInt("count") + 1);
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(2000 + 137 * round));
+        std::this_thread::sleep_for(std::chrono::microseconds(2000 + chance() % 8000));
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);
+        EXPECT_LE(drafts(), 1) << round;
         ASSERT_TRUE(Store(path).getBool("kept"));
+        EXPECT_EQ(drafts(), 0) << "a start removes the draft of a game that was killed, in round " << round;
     }
     EXPECT_FALSE(logged("damaged"));
 }

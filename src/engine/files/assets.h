@@ -59,6 +59,9 @@ std::error_code writeWholeFile(const std::filesystem::path& path, std::string_vi
 /// The same, with a log line if it fails.
 bool replaceFile(const std::filesystem::path& path, std::string_view bytes);
 
+/// Removes the drafts that writeWholeFile left beside the file when its process ended in the middle of a write.
+void removeLeftDrafts(const std::filesystem::path& path);
+
 /// Copies a regular file to a name that is free, and puts the copy on the disk. file_exists if the name is taken.
 std::error_code copyToNewFile(const std::filesystem::path& from, const std::filesystem::path& to);
 

@@ -147,6 +147,7 @@ std::error_code setAsideAs(const fs::path& file, bool keep, fs::path& aside) {
 Store::Store(fs::path file) : file_(std::move(file)) {
     std::error_code error;
     fs::create_directories(file_.parent_path(), error);
+    removeLeftDrafts(linkTarget(file_, error));
     if (fs::exists(file_, error) && !load()) setAside(Aside::Move);
     storable_ = values_;
     writer_ = std::jthread([this](const std::stop_token& stop) { write(stop); });
