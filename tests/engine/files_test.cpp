@@ -421,7 +421,8 @@ TEST_F(TheStore, LoadsEachKeyThatItCanHoldAndKeepsTheFileThatHeldOthers) {
     expectHeld(again);
     EXPECT_EQ(again.getInt("added"), 1);
     EXPECT_THAT(namesOf("log"), testing::IsEmpty());
-    EXPECT_THAT(listing(path.parent_path()), testing::UnorderedElementsAre("values.json", "values.json.damaged"));
+    EXPECT_THAT(listing(path.parent_path()),
+                testing::UnorderedElementsAre("values.json", "values.json.damaged", "values.json.lock"));
 }
 
 TEST_F(TheStore, KeepsOutOfTheFileAValueThatWouldNotReadBackTheSame) {
@@ -444,7 +445,7 @@ TEST_F(TheStore, KeepsOutOfTheFileAValueThatWouldNotReadBackTheSame) {
     EXPECT_EQ(read.getString("bytes"), "");
     EXPECT_EQ(read.getInt("a\xc3"), 0);
     EXPECT_THAT(namesOf("log"), testing::IsEmpty());
-    EXPECT_THAT(listing(path.parent_path()), testing::ElementsAre("values.json"));
+    EXPECT_THAT(listing(path.parent_path()), testing::ElementsAre("values.json", "values.json.lock"));
 }
 
 TEST_F(TheStore, WritesThroughALinkAndKeepsIt) {
@@ -459,7 +460,7 @@ TEST_F(TheStore, WritesThroughALinkAndKeepsIt) {
     EXPECT_TRUE(fs::is_symlink(path));
     EXPECT_EQ(readFile(writablePath("store/real/values.json.damaged")), "[1]");
     EXPECT_EQ(Store(path).getInt("key"), 2);
-    EXPECT_THAT(listing(writablePath("store")), testing::UnorderedElementsAre("values.json", "real"));
+    EXPECT_THAT(listing(writablePath("store")), testing::UnorderedElementsAre("values.json", "values.json.lock", "real"));
     EXPECT_THAT(listing(writablePath("store/real")),
                 testing::UnorderedElementsAre("values.json", "values.json.damaged"));
 }
@@ -498,6 +499,29 @@ TEST_F(TheStore, LosesNothingWhenTheProcessIsKilledWhileWriting) {
         EXPECT_EQ(drafts(), 0) << "a start removes the draft of a game that was killed, in round " << round;
     }
     EXPECT_FALSE(logged("damaged"));
+}
+
+TEST_F(TheStore, BelongsToOneGameAtATime) {
+    {
+        Store owner(path);
+        Store second(path);
+        EXPECT_TRUE(logged(fmt::format("\"{}\" belongs to another game", path.parent_path().string())));
+        owner.set("language", 3);
+        owner.waitUntilWritten();
+        second.set("flag", true);
+        second.waitUntilWritten();
+        EXPECT_TRUE(second.getBool("flag")) << "the second plays on";
+    }
+    {
+        const Store after(path);
+        EXPECT_EQ(after.getInt("language"), 3) << "the owner's change survives";
+        EXPECT_FALSE(after.getBool("flag")) << "the second saves nothing";
+    }
+    // Once the owner is gone, as when a host makes a new engine, the next store owns the folder.
+    events.clear();
+    Store(path).set("flag", true);
+    EXPECT_TRUE(Store(path).getBool("flag"));
+    EXPECT_FALSE(logged("another game"));
 }
 
 TEST_F(TheStore, LogsARefusedValueUnderItsOwnKey) {

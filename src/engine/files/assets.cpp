@@ -262,4 +262,13 @@ std::error_code copyToNewFile(const fs::path& from, const fs::path& to) {
     return syncFolder(to.parent_path());
 }
 
+FileLock::FileLock(const fs::path& path) {
+    handle_ = open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (handle_ < 0 || flock(handle_, LOCK_EX | LOCK_NB) != 0) error_ = lastError();
+}
+
+FileLock::~FileLock() {
+    if (handle_ >= 0) close(handle_);
+}
+
 } // namespace kelmorath

@@ -147,8 +147,16 @@ std::error_code setAsideAs(const fs::path& file, bool keep, fs::path& aside) {
 Store::Store(fs::path file) : file_(std::move(file)) {
     std::error_code error;
     fs::create_directories(file_.parent_path(), error);
-    removeLeftDrafts(linkTarget(file_, error));
-    if (fs::exists(file_, error) && !load()) setAside(Aside::Move);
+    // A second game would write what it read at its start over the owner's changes. Where no lock can be had at all,
+    // the store saves as it can.
+    owner_.emplace(file_.string() + ".lock");
+    if (owner_->error() == std::errc::operation_would_block) {
+        mayOverwrite_ = false;
+        logLine("\"{}\" belongs to another game that is running; nothing will be saved", file_.parent_path().string());
+    } else {
+        removeLeftDrafts(linkTarget(file_, error));
+    }
+    if (fs::exists(file_, error) && !load() && mayOverwrite_) setAside(Aside::Move);
     storable_ = values_;
     writer_ = std::jthread([this](const std::stop_token& stop) { write(stop); });
 }

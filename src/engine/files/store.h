@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/files/assets.h"
 #include "engine/host.h"
 
 #include <atomic>
@@ -14,7 +15,7 @@ namespace kelmorath {
 
 /// The key-value settings store: one JSON file. A key that is absent, or of another type, reads as false, 0 or "".
 /// A key whose value the store cannot hold is logged and left out; the file that held it is kept before the first
-/// rewrite.
+/// rewrite. One store at a time owns its folder: another one on the same folder says so, and saves nothing.
 class Store {
 public:
     explicit Store(std::filesystem::path file);
@@ -45,6 +46,7 @@ private:
     void save(const std::string& text);
 
     std::filesystem::path file_;
+    std::optional<FileLock> owner_;
     std::map<std::string, StoreValue> values_;
     /// What the file is to hold: the values that read back the same.
     std::map<std::string, StoreValue> storable_;
