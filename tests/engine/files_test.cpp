@@ -6,21 +6,21 @@
 #include "support/stage_test.h"
 
 #include <fmt/core.h>
-#include <nlohmann/json.hpp>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
+#include <nlohmann/json.hpp>
 #include <sys/inotify.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
-#include <sys/syscall.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
-#include <cstddef>
 #include <csignal>
+#include <cstddef>
 #include <cstring>
 #include <random>
 #include <thread>
@@ -460,7 +460,8 @@ TEST_F(TheStore, WritesThroughALinkAndKeepsIt) {
     EXPECT_TRUE(fs::is_symlink(path));
     EXPECT_EQ(readFile(writablePath("store/real/values.json.damaged")), "[1]");
     EXPECT_EQ(Store(path).getInt("key"), 2);
-    EXPECT_THAT(listing(writablePath("store")), testing::UnorderedElementsAre("values.json", "values.json.lock", "real"));
+    EXPECT_THAT(listing(writablePath("store")),
+                testing::UnorderedElementsAre("values.json", "values.json.lock", "real"));
     EXPECT_THAT(listing(writablePath("store/real")),
                 testing::UnorderedElementsAre("values.json", "values.json.damaged"));
 }
@@ -526,8 +527,8 @@ TEST_F(TheStore, BelongsToOneGameAtATime) {
 
 TEST_F(TheStore, LogsARefusedValueUnderItsOwnKey) {
     fs::create_directories(path.parent_path());
-    for (const auto& [text, line] : {std::pair("{\"\": 1e400}", "holds 1e400 under \"\","),
-                                     {"{\"\": [1e400]}", "holds an array under \"\","}}) {
+    for (const auto& [text, line] :
+         {std::pair("{\"\": 1e400}", "holds 1e400 under \"\","), {"{\"\": [1e400]}", "holds an array under \"\","}}) {
         events.clear();
         file("store/values.json", text);
         static_cast<void>(Store(path));
