@@ -1,4 +1,5 @@
-// What a change to the store costs the frame that makes it, and how long it takes to reach the disk behind it.
+// What a change to the store costs the frame that makes it, how long it takes to reach the disk behind it, and what a
+// store's start costs.
 
 #include "engine/files/store.h"
 #include "driver/driver.h"
@@ -37,7 +38,7 @@ void changeUntilItIsOnTheDisk(benchmark::State& state) {
 std::filesystem::path startingFile() {
     game();
     store().waitUntilWritten();
-    const std::filesystem::path file = writablePath("starting/settings.json");
+    std::filesystem::path file = writablePath("starting/settings.json");
     std::filesystem::create_directories(file.parent_path());
     std::filesystem::copy_file(writablePath("settings.json"), file, std::filesystem::copy_options::overwrite_existing);
     return file;
