@@ -237,11 +237,9 @@ void removeLeftDrafts(const fs::path& path) {
         const bool draft = name.starts_with(prefix) && name.size() > prefix.size() &&
                            name.find_first_not_of("0123456789-", prefix.size()) == std::string::npos;
         if (!draft || entry.symlink_status(error).type() != fs::file_type::regular) continue;
-        const int file = open(entry.path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (file < 0) continue;
+        const OpenFile file(open(entry.path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         // Its writer holds it until it is renamed, and lets it go when it ends, however it ends.
-        if (flock(file, LOCK_EX | LOCK_NB) == 0) unlink(entry.path().c_str());
-        close(file);
+        if (file.handle() >= 0 && flock(file.handle(), LOCK_EX | LOCK_NB) == 0) unlink(entry.path().c_str());
     }
 }
 
