@@ -1,7 +1,9 @@
-// What a change to the store costs the frame that makes it, and how long it takes to reach the disk behind it.
+// What a change to the store costs the frame that makes it, how long it takes to reach the disk behind it, and what a
+// store's start costs.
 
 #include "engine/files/store.h"
 #include "driver/driver.h"
+#include "engine/files/assets.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,8 +34,33 @@ void changeUntilItIsOnTheDisk(benchmark::State& state) {
     }
 }
 
+/// A copy of the file as play leaves it, in a folder of its own, since the game's store owns the game's.
+std::filesystem::path startingFile() {
+    game();
+    store().waitUntilWritten();
+    std::filesystem::path file = writablePath("starting/settings.json");
+    std::filesystem::create_directories(file.parent_path());
+    std::filesystem::copy_file(writablePath("settings.json"), file, std::filesystem::copy_options::overwrite_existing);
+    return file;
+}
+
+/// A store's start, and its end: the folder's lock taken, drafts looked for, the file read, the writer started and
+/// joined.
+void aStoreStarting(benchmark::State& state) {
+    const auto file = startingFile();
+    for (auto _ : state) const Store started(file);
+}
+
+/// What the lock adds to that.
+void theLockOfAStore(benchmark::State& state) {
+    const auto file = startingFile();
+    for (auto _ : state) const FileLock lock(file.string() + ".lock");
+}
+
 BENCHMARK(changeOnTheFrameLoop)->Unit(benchmark::kMicrosecond);
 BENCHMARK(changeUntilItIsOnTheDisk)->Unit(benchmark::kMicrosecond);
+BENCHMARK(aStoreStarting)->Unit(benchmark::kMicrosecond);
+BENCHMARK(theLockOfAStore)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace kelmorath

@@ -1,7 +1,11 @@
+#include "engine/files/assets.h"
+#include "engine/files/store.h"
 #include "support/game_test.h"
 #include "toolkit/layout.h"
 #include "toolkit/sounds.h"
 #include "toolkit/vocal_player.h"
+
+#include <nlohmann/json.hpp>
 
 namespace kelmorath {
 namespace {
@@ -58,6 +62,17 @@ TEST(Launch, ANewSurfaceKeepsTheSoundSwitchesAsTheyStand) {
     const Driver second({.sameProcess = true});
     EXPECT_EQ(std::pair(audio().musicVolume(), audio().effectsVolume()), std::pair(0.F, 0.F));
     isPlayBackground = isPlayVocal = true;
+}
+
+TEST(Launch, GoingToTheBackgroundPutsWhatWasStoredOnTheDisk) {
+    Driver game({});
+    // Big enough that its write is still under way when the game is in the background, unless the game waits for it.
+    const std::string text(1 << 24, 'x');
+    store().set("text", text);
+    game.background();
+    const auto saved = readFile(game.writableFolder() / "settings.json");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(nlohmann::json::parse(*saved).value("text", ""), text);
 }
 
 } // namespace

@@ -6,16 +6,21 @@
 #include "support/stage_test.h"
 
 #include <fmt/core.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <nlohmann/json.hpp>
 #include <sys/inotify.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
 #include <csignal>
+#include <cstddef>
 #include <cstring>
 #include <random>
 #include <thread>
@@ -248,9 +253,10 @@ TEST_F(Files, AWholeFileGoesWhereALinkPointsAndNeverOverAnythingButAFile) {
     fs::create_symlink("chain", out / "link");
     fs::create_symlink(out / "old", out / "chain");
     fs::create_symlink("missing", out / "dangling");
-    // A link planted where a draft might be made.
+    // A link planted where the draft of "old" is made first.
     file("out/victim", "victim");
-    fs::create_symlink("victim", out / "old.new");
+    const std::string planted = fmt::format("old.new-{}", getpid());
+    fs::create_symlink("victim", out / planted);
 
     for (const char* name : {"fresh", "link", "dangling"}) {
         EXPECT_FALSE(writeWholeFile(out / name, name)) << name;
@@ -261,7 +267,9 @@ TEST_F(Files, AWholeFileGoesWhereALinkPointsAndNeverOverAnythingButAFile) {
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(readFile(out / "missing"), "dangling");
     EXPECT_EQ(readFile(out / "victim"), "victim");
-    for (const char* link : {"link", "chain", "dangling", "old.new"}) EXPECT_TRUE(fs::is_symlink(out / link)) << link;
+    for (const std::string link : {"link", "chain", "dangling", planted.c_str()}) {
+        EXPECT_TRUE(fs::is_symlink(out / link)) << link;
+    }
 
     for (const auto& [name, type] : {std::pair("a folder", fs::file_type::directory),
                                      {"a fifo", fs::file_type::fifo},
@@ -274,11 +282,21 @@ TEST_F(Files, AWholeFileGoesWhereALinkPointsAndNeverOverAnythingButAFile) {
     close(listener);
     EXPECT_THAT(listing(out / "a folder"), testing::IsEmpty());
     EXPECT_THAT(listing(out), testing::UnorderedElementsAre("a folder", "a fifo", "a socket", "old", "link", "chain",
-                                                            "dangling", "missing", "fresh", "victim", "old.new"));
+                                                            "dangling", "missing", "fresh", "victim", planted));
 }
 
 struct TheStore : StageTest {
     const fs::path path = writablePath("store/values.json");
+
+    int linesStartingWith(std::string_view start) const {
+        return static_cast<int>(
+            std::ranges::count_if(namesOf("log"), [&](const auto& line) { return line.starts_with(start); }));
+    }
+    /// The drafts of writes beside the file.
+    int drafts() const {
+        return static_cast<int>(std::ranges::count_if(
+            listing(path.parent_path()), [](const auto& name) { return name.starts_with("values.json.new"); }));
+    }
 };
 
 TEST_F(TheStore, KeepsEveryTypeUnderOddKeys) {
@@ -403,7 +421,8 @@ TEST_F(TheStore, LoadsEachKeyThatItCanHoldAndKeepsTheFileThatHeldOthers) {
     expectHeld(again);
     EXPECT_EQ(again.getInt("added"), 1);
     EXPECT_THAT(namesOf("log"), testing::IsEmpty());
-    EXPECT_THAT(listing(path.parent_path()), testing::UnorderedElementsAre("values.json", "values.json.damaged"));
+    EXPECT_THAT(listing(path.parent_path()),
+                testing::UnorderedElementsAre("values.json", "values.json.damaged", "values.json.lock"));
 }
 
 TEST_F(TheStore, KeepsOutOfTheFileAValueThatWouldNotReadBackTheSame) {
@@ -426,7 +445,7 @@ TEST_F(TheStore, KeepsOutOfTheFileAValueThatWouldNotReadBackTheSame) {
     EXPECT_EQ(read.getString("bytes"), "");
     EXPECT_EQ(read.getInt("a\xc3"), 0);
     EXPECT_THAT(namesOf("log"), testing::IsEmpty());
-    EXPECT_THAT(listing(path.parent_path()), testing::ElementsAre("values.json"));
+    EXPECT_THAT(listing(path.parent_path()), testing::ElementsAre("values.json", "values.json.lock"));
 }
 
 TEST_F(TheStore, WritesThroughALinkAndKeepsIt) {
@@ -441,7 +460,8 @@ TEST_F(TheStore, WritesThroughALinkAndKeepsIt) {
     EXPECT_TRUE(fs::is_symlink(path));
     EXPECT_EQ(readFile(writablePath("store/real/values.json.damaged")), "[1]");
     EXPECT_EQ(Store(path).getInt("key"), 2);
-    EXPECT_THAT(listing(writablePath("store")), testing::UnorderedElementsAre("values.json", "real"));
+    EXPECT_THAT(listing(writablePath("store")),
+                testing::UnorderedElementsAre("values.json", "values.json.lock", "real"));
     EXPECT_THAT(listing(writablePath("store/real")),
                 testing::UnorderedElementsAre("values.json", "values.json.damaged"));
 }
@@ -453,8 +473,7 @@ TEST_F(TheStore, ReportsAFolderThatCannotBeWrittenOnceAndGoesOn) {
     store.waitUntilWritten();
     EXPECT_FALSE(logged("cannot write")) << "the frame loop reports it";
     step();
-    EXPECT_EQ(std::ranges::count_if(namesOf("log"), [](const auto& line) { return line.starts_with("cannot write"); }),
-              1);
+    EXPECT_EQ(linesStartingWith("cannot write"), 1);
     EXPECT_TRUE(logged("cannot write \"" + path.string()));
     EXPECT_EQ(store.getInt("key"), 3);
 
@@ -467,17 +486,93 @@ TEST_F(TheStore, ReportsAFolderThatCannotBeWrittenOnceAndGoesOn) {
 
 TEST_F(TheStore, LosesNothingWhenTheProcessIsKilledWhileWriting) {
     Store(path).set("kept", true);
+    std::mt19937 chance(1);
     for (int round = 0; round < 30; ++round) {
         const pid_t writer = fork();
         if (writer == 0) {
             for (Store store(path);; events.clear()) store.set("count", store.getInt("count") + 1);
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(2000 + 137 * round));
+        std::this_thread::sleep_for(std::chrono::microseconds(2000 + chance() % 8000));
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);
+        EXPECT_LE(drafts(), 1) << round;
         ASSERT_TRUE(Store(path).getBool("kept"));
+        EXPECT_EQ(drafts(), 0) << "a start removes the draft of a game that was killed, in round " << round;
     }
     EXPECT_FALSE(logged("damaged"));
+}
+
+TEST_F(TheStore, BelongsToOneGameAtATime) {
+    {
+        Store owner(path);
+        Store second(path);
+        EXPECT_TRUE(logged(fmt::format("\"{}\" belongs to another game", path.parent_path().string())));
+        owner.set("language", 3);
+        owner.waitUntilWritten();
+        second.set("flag", true);
+        second.waitUntilWritten();
+        EXPECT_TRUE(second.getBool("flag")) << "the second plays on";
+    }
+    {
+        const Store after(path);
+        EXPECT_EQ(after.getInt("language"), 3) << "the owner's change survives";
+        EXPECT_FALSE(after.getBool("flag")) << "the second saves nothing";
+    }
+    // Once the owner is gone, as when a host makes a new engine, the next store owns the folder.
+    events.clear();
+    Store(path).set("flag", true);
+    EXPECT_TRUE(Store(path).getBool("flag"));
+    EXPECT_FALSE(logged("another game"));
+}
+
+TEST_F(TheStore, LogsARefusedValueUnderItsOwnKey) {
+    fs::create_directories(path.parent_path());
+    for (const auto& [text, line] :
+         {std::pair("{\"\": 1e400}", "holds 1e400 under \"\","), {"{\"\": [1e400]}", "holds an array under \"\","}}) {
+        events.clear();
+        file("store/values.json", text);
+        static_cast<void>(Store(path));
+        EXPECT_TRUE(logged(line)) << text;
+    }
+}
+
+TEST_F(TheStore, KeepsTheOriginalAsACopyWhereTheFileSystemHasNoHardLinks) {
+    const std::string original = "{\"held\": 1, \"lost\": null}";
+    fs::create_directories(path.parent_path());
+    file("store/values.json", original);
+    const pid_t game = fork();
+    if (game == 0) {
+        // Every hard link fails, as on a file system that has none.
+        sock_filter refuseLinks[] = {
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_link, 2, 0),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_linkat, 1, 0),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM),
+        };
+        const sock_fprog filter{.len = std::size(refuseLinks), .filter = refuseLinks};
+        if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) != 0 ||
+            link(path.c_str(), (path.string() + ".link").c_str()) == 0) {
+            _exit(2);
+        }
+        Store(path).set("added", 1);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(game, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(readFile(path.string() + ".damaged"), original);
+    const Store after(path);
+    EXPECT_EQ(after.getInt("held"), 1);
+    EXPECT_EQ(after.getInt("added"), 1);
+}
+
+TEST_F(TheStore, ReportsTheLastFailureAsItIsTakenDownAndOnlyThen) {
+    file("store", "a file where the folder should be");
+    Store(path).set("key", 1);
+    EXPECT_EQ(linesStartingWith("cannot write \"" + path.string()), 1);
+    step();
+    EXPECT_EQ(linesStartingWith("cannot write"), 1) << "the frame loop prints no line of a store that is gone";
 }
 
 } // namespace

@@ -4,11 +4,11 @@
 #include "engine/log.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <stdexcept>
@@ -181,7 +181,7 @@ std::error_code lastError() {
     return {errno != 0 ? errno : EIO, std::generic_category()};
 }
 
-/// Writes all the bytes to the disk, and closes the file.
+/// Writes all the bytes to the disk.
 std::error_code fill(int file, std::string_view bytes, std::optional<mode_t> mode) {
     std::error_code error;
     for (std::size_t done = 0; !error && done < bytes.size();) {
@@ -194,7 +194,6 @@ std::error_code fill(int file, std::string_view bytes, std::optional<mode_t> mod
     }
     if (!error && mode && fchmod(file, *mode) != 0) error = lastError();
     if (!error && fsync(file) != 0) error = lastError();
-    if (close(file) != 0 && !error) error = lastError();
     return error;
 }
 
@@ -226,30 +225,71 @@ std::error_code writeWholeFile(const fs::path& path, std::string_view bytes) {
         return lastError();
     }
 
-    // A fresh name, made here and now, so that nothing planted under it is followed or reused.
-    static std::atomic<unsigned> drafts = 0;
+    removeLeftDrafts(target);
+    // A fresh file, made here and now, so that nothing planted under its name is followed or reused.
     fs::path draft;
     int file = -1;
-    for (int tries = 0; file < 0 && tries < 100; ++tries) {
-        draft = fmt::format("{}.new-{}-{}", target.string(), getpid(), ++drafts);
+    for (int n = 1; file < 0 && n <= 100; ++n) {
+        draft = n == 1 ? fmt::format("{}.new-{}", target.string(), getpid())
+                       : fmt::format("{}.new-{}-{}", target.string(), getpid(), n);
         file = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode.value_or(0666));
         if (file < 0 && errno != EEXIST) break;
     }
     if (file < 0) return lastError();
+    // Held until the draft has its final name or none: a draft that nobody holds is one whose writer has ended.
+    flock(file, LOCK_EX | LOCK_NB);
 
     error = fill(file, bytes, mode);
     if (!error && rename(draft.c_str(), target.c_str()) != 0) error = lastError();
-    if (error) {
-        unlink(draft.c_str());
-        return error;
-    }
-    return syncFolder(target.parent_path());
+    if (error) unlink(draft.c_str());
+    if (close(file) != 0 && !error) error = lastError();
+    return error ? error : syncFolder(target.parent_path());
 }
 
 bool replaceFile(const fs::path& path, std::string_view bytes) {
     const std::error_code error = writeWholeFile(path, bytes);
     if (error) logLine("cannot write \"{}\": {}", path.string(), error.message());
     return !error;
+}
+
+void removeLeftDrafts(const fs::path& path) {
+    const std::string prefix = path.filename().string() + ".new-";
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(path.parent_path().empty() ? "." : path.parent_path(), error)) {
+        const std::string name = entry.path().filename();
+        const bool draft = name.starts_with(prefix) && name.size() > prefix.size() &&
+                           name.find_first_not_of("0123456789-", prefix.size()) == std::string::npos;
+        if (!draft || entry.symlink_status(error).type() != fs::file_type::regular) continue;
+        const OpenFile file(open(entry.path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        // Its writer holds it until it is renamed, and lets it go when it ends, however it ends.
+        if (file.handle() >= 0 && flock(file.handle(), LOCK_EX | LOCK_NB) == 0) unlink(entry.path().c_str());
+    }
+}
+
+std::error_code copyToNewFile(const fs::path& from, const fs::path& to) {
+    struct stat original {};
+    if (stat(from.c_str(), &original) != 0) return lastError();
+    std::error_code error;
+    const auto bytes = readFile(from, kAnyFile, error);
+    if (!bytes) return error;
+    const int file = open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, original.st_mode & 07777);
+    if (file < 0) return lastError();
+    error = fill(file, *bytes, original.st_mode & 07777);
+    if (close(file) != 0 && !error) error = lastError();
+    if (error) {
+        unlink(to.c_str());
+        return error;
+    }
+    return syncFolder(to.parent_path());
+}
+
+FileLock::FileLock(const fs::path& path) {
+    handle_ = open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (handle_ < 0 || flock(handle_, LOCK_EX | LOCK_NB) != 0) error_ = lastError();
+}
+
+FileLock::~FileLock() {
+    if (handle_ >= 0) close(handle_);
 }
 
 } // namespace kelmorath

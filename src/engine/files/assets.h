@@ -69,4 +69,27 @@ std::error_code writeWholeFile(const std::filesystem::path& path, std::string_vi
 /// The same, with a log line if it fails.
 bool replaceFile(const std::filesystem::path& path, std::string_view bytes);
 
+/// Removes the drafts that writeWholeFile left beside the file when its process ended in the middle of a write.
+void removeLeftDrafts(const std::filesystem::path& path);
+
+/// Copies a regular file to a name that is free, and puts the copy on the disk. file_exists if the name is taken.
+std::error_code copyToNewFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
+/// An advisory lock on a file, made if need be, held until the lock is gone or the process ends. One lock on the
+/// file is held at a time, within a process as among processes.
+class FileLock {
+public:
+    explicit FileLock(const std::filesystem::path& path);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+    /// Empty if it is held; operation_would_block if another holds it.
+    std::error_code error() const { return error_; }
+
+private:
+    int handle_ = -1;
+    std::error_code error_;
+};
+
 } // namespace kelmorath

@@ -30,11 +30,12 @@ class Reader : public nlohmann::json_sax<json> {
 public:
     std::map<std::string, StoreValue> values;
     std::map<std::string, std::string> refused; ///< what each key held, as the file has it
-    /// A number beyond a double's range, which stops the parser: where it starts, its text, and its key.
+    /// A number beyond a double's range, which stops the parser: where it starts, its text, and its key, unless it is
+    /// nested deeper.
     struct Overflow {
         std::size_t start;
         std::string text;
-        std::string key;
+        std::optional<std::string> key;
     };
     std::optional<Overflow> overflow;
 
@@ -68,7 +69,9 @@ public:
                      const nlohmann::detail::exception& error) override {
         constexpr int kNumberOverflow = 406;
         if (error.id == kNumberOverflow && position >= token.size()) {
-            overflow = {.start = position - token.size(), .text = token, .key = depth_ == 1 ? key_ : ""};
+            overflow = {.start = position - token.size(),
+                        .text = token,
+                        .key = depth_ == 1 ? std::optional(key_) : std::nullopt};
         }
         return false;
     }
@@ -129,6 +132,8 @@ std::error_code setAsideAs(const fs::path& file, bool keep, fs::path& aside) {
         aside = n == 1 ? file.string() + ".damaged" : fmt::format("{}.damaged-{}", file.string(), n);
         if (keep) {
             fs::create_hard_link(file, aside, error);
+            // Some file systems have no hard links; a copy keeps the file as well.
+            if (error && error != std::errc::file_exists) error = copyToNewFile(file, aside);
             if (error != std::errc::file_exists) return error;
         } else if (!fs::exists(aside, error)) {
             fs::rename(file, aside, error);
@@ -142,7 +147,16 @@ std::error_code setAsideAs(const fs::path& file, bool keep, fs::path& aside) {
 Store::Store(fs::path file) : file_(std::move(file)) {
     std::error_code error;
     fs::create_directories(file_.parent_path(), error);
-    if (fs::exists(file_, error) && !load()) setAside(Aside::Move);
+    // A second game would write what it read at its start over the owner's changes. Where no lock can be had at all,
+    // the store saves as it can.
+    owner_.emplace(file_.string() + ".lock");
+    if (owner_->error() == std::errc::operation_would_block) {
+        mayOverwrite_ = false;
+        logLine("\"{}\" belongs to another game that is running; nothing will be saved", file_.parent_path().string());
+    } else {
+        removeLeftDrafts(linkTarget(file_, error));
+    }
+    if (fs::exists(file_, error) && !load() && mayOverwrite_) setAside(Aside::Move);
     storable_ = values_;
     writer_ = std::jthread([this](const std::stop_token& stop) { write(stop); });
 }
@@ -150,6 +164,14 @@ Store::Store(fs::path file) : file_(std::move(file)) {
 Store::~Store() {
     writer_.request_stop();
     writer_.join();
+    unreported_->log();
+}
+
+void Store::Unreported::log() {
+    std::unique_lock lock(mutex);
+    const auto taken = std::exchange(line, std::nullopt);
+    lock.unlock();
+    if (taken) writeLog(*taken);
 }
 
 bool Store::load() {
@@ -171,7 +193,7 @@ bool Store::load() {
         const auto& overflow = reader.overflow;
         if (!overflow || text.compare(overflow->start, overflow->text.size(), overflow->text) != 0) return false;
         text.replace(overflow->start, overflow->text.size(), "null");
-        if (!overflow->key.empty()) overflowed.insert_or_assign(overflow->key, overflow->text);
+        if (overflow->key) overflowed.insert_or_assign(*overflow->key, overflow->text);
     }
 }
 
@@ -261,8 +283,15 @@ void Store::save(const std::string& text) {
     unsaved_ = static_cast<bool>(error);
     // Every change tries again, but a folder that stays shut is reported once, on the frame loop.
     if (error && !std::exchange(failing_, true)) {
-        postToFrameLoop([line = fmt::format("cannot write \"{}\": {}; play goes on without saving", file_.string(),
-                                            error.message())] { writeLog(line); });
+        {
+            const std::scoped_lock lock(unreported_->mutex);
+            unreported_->line =
+                fmt::format("cannot write \"{}\": {}; play goes on without saving", file_.string(), error.message());
+        }
+        // A later engine may run the job: once this store is gone, it has logged the line itself.
+        postToFrameLoop([unreported = std::weak_ptr(unreported_)] {
+            if (const auto alive = unreported.lock()) alive->log();
+        });
     }
     if (!error) failing_ = false;
 }

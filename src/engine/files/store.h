@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/files/assets.h"
 #include "engine/host.h"
 
 #include <atomic>
 #include <condition_variable>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -13,11 +15,11 @@ namespace kelmorath {
 
 /// The key-value settings store: one JSON file. A key that is absent, or of another type, reads as false, 0 or "".
 /// A key whose value the store cannot hold is logged and left out; the file that held it is kept before the first
-/// rewrite.
+/// rewrite. One store at a time owns its folder: another one on the same folder says so, and saves nothing.
 class Store {
 public:
     explicit Store(std::filesystem::path file);
-    /// Waits for the last write.
+    /// Waits for the last write, and logs its failure if the frame loop has not.
     ~Store();
     Store(const Store&) = delete;
 
@@ -44,6 +46,7 @@ private:
     void save(const std::string& text);
 
     std::filesystem::path file_;
+    std::optional<FileLock> owner_;
     std::map<std::string, StoreValue> values_;
     /// What the file is to hold: the values that read back the same.
     std::map<std::string, StoreValue> storable_;
@@ -51,6 +54,13 @@ private:
     bool keepOriginal_ = false;
     std::atomic<bool> unsaved_ = false;
     bool failing_ = false; ///< the writer's own
+    /// The line of a failed write, until the frame loop or the store's end logs it.
+    struct Unreported {
+        std::mutex mutex;
+        std::optional<std::string> line;
+        void log();
+    };
+    std::shared_ptr<Unreported> unreported_ = std::make_shared<Unreported>();
 
     std::mutex mutex_;
     std::condition_variable_any work_;

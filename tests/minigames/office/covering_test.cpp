@@ -49,14 +49,17 @@ TEST_F(CoveringScreens, DoWithoutABackdropIfTheScreenshotCannotBeWritten) {
     pauseNewGame();
     // An older picture is there, and the disk is too full for the new one.
     ASSERT_GT(std::filesystem::file_size(writablePath(kScreenshotFile)), kRoomLeft);
-    std::signal(SIGXFSZ, SIG_IGN);
     rlimit room{};
     getrlimit(RLIMIT_FSIZE, &room);
-    // Later tests in this process get their room back.
+    // Later tests in this process get their room back, and a file too big for it ends them again.
     struct Restore {
         rlimit before;
-        ~Restore() { setrlimit(RLIMIT_FSIZE, &before); }
-    } const restore{room};
+        void (*signal)(int);
+        ~Restore() {
+            setrlimit(RLIMIT_FSIZE, &before);
+            std::signal(SIGXFSZ, signal);
+        }
+    } const restore{room, std::signal(SIGXFSZ, SIG_IGN)};
     room.rlim_cur = kRoomLeft;
     setrlimit(RLIMIT_FSIZE, &room);
 
