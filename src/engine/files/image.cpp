@@ -46,10 +46,66 @@ bool decodePng(std::string_view file, Image& image) {
     return true;
 }
 
+/// What a JPEG's markers say before its first scan.
+struct JpegLayout {
+    int channels = 0;   ///< 0 if it has no frame header
+    bool adobe = false; ///< Adobe's files store inks inverted: 255 is no ink
+};
+
+JpegLayout layoutOf(std::string_view file) {
+    constexpr unsigned kStartOfScan = 0xDA;
+    constexpr unsigned kAdobe = 0xEE;
+    // Frame headers, less the markers that share their range: tables of codes and of arithmetic coding, and JPG.
+    const auto isFrame = [](unsigned marker) {
+        return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    };
+    const auto byte = [&](std::size_t at) -> unsigned {
+        return at < file.size() ? static_cast<unsigned char>(file[at]) : 0;
+    };
+    JpegLayout layout;
+    for (std::size_t at = 2; at + 4 <= file.size() && byte(at) == 0xFF;) {
+        const unsigned marker = byte(at + 1);
+        if (marker == 0xFF) {
+            ++at;
+            continue;
+        }
+        const std::size_t length = byte(at + 2) << 8U | byte(at + 3);
+        if (marker == kStartOfScan || length < 2) break;
+        const std::string_view segment = file.substr(at + 4, length - 2);
+        if (marker == kAdobe && segment.starts_with("Adobe")) layout.adobe = true;
+        if (isFrame(marker) && segment.size() >= 6) layout.channels = static_cast<unsigned char>(segment[5]);
+        at += 2 + length;
+    }
+    return layout;
+}
+
+/// Inks to light, as on white paper.
+void fromInks(Image& image, bool inverted) {
+    for (Color& pixel : image.pixels) {
+        const auto left = [&](std::uint8_t ink) { return inverted ? ink : 255 - ink; };
+        const int paper = left(pixel.a);
+        const auto light = [&](std::uint8_t ink) { return static_cast<std::uint8_t>((left(ink) * paper + 127) / 255); };
+        pixel = {light(pixel.r), light(pixel.g), light(pixel.b), 255};
+    }
+}
+
 bool decodeJpeg(std::string_view file, Image& image) {
     const Jpeg jpeg(tjInitDecompress());
-    return tjDecompress2(jpeg.get(), bytesOf(file), file.size(), reinterpret_cast<unsigned char*>(image.pixels.data()),
-                         image.width, 0, image.height, TJPF_RGBA, TJFLAG_STOPONWARNING) == 0;
+    int width = 0;
+    int height = 0;
+    int sampling = 0;
+    int space = 0;
+    if (tjDecompressHeader3(jpeg.get(), bytesOf(file), file.size(), &width, &height, &sampling, &space) != 0) {
+        return false;
+    }
+    // Cyan, magenta, yellow and black come out in place of red, green, blue and alpha.
+    const bool inks = space == TJCS_CMYK || space == TJCS_YCCK;
+    if (tjDecompress2(jpeg.get(), bytesOf(file), file.size(), reinterpret_cast<unsigned char*>(image.pixels.data()),
+                      image.width, 0, image.height, inks ? TJPF_CMYK : TJPF_RGBA, TJFLAG_STOPONWARNING) != 0) {
+        return false;
+    }
+    if (inks) fromInks(image, layoutOf(file).adobe);
+    return true;
 }
 
 } // namespace
@@ -76,6 +132,15 @@ std::optional<Image> Image::decode(std::string_view file) {
     Image image(size->x, size->y);
     if (!(isPng(file) ? decodePng(file, image) : decodeJpeg(file, image))) return std::nullopt;
     return image;
+}
+
+std::string Image::fault(std::string_view file) {
+    // Grey, red-green-blue and inks are read, whatever their markers call them.
+    const int channels = isPng(file) ? 0 : layoutOf(file).channels;
+    if (channels != 0 && channels != 1 && channels != 3 && channels != 4) {
+        return fmt::format("a JPEG picture in a colour space of {} channels, which cannot be read", channels);
+    }
+    return "not a whole PNG or JPEG picture";
 }
 
 bool Image::savePng(const std::string& path, Alpha alpha) const {

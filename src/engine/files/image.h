@@ -20,6 +20,8 @@ struct Image {
     /// The size that a PNG or JPEG file declares, without decoding it.
     static std::optional<glm::ivec2> measure(std::string_view file);
     static std::optional<Image> decode(std::string_view file);
+    /// Why a file that `measure` or `decode` refuses is no picture, for its report.
+    static std::string fault(std::string_view file);
 
     /// The pixel at a design point, counted from the lower left corner.
     Color at(int x, int y) const { return pixels.at(std::size_t{1} * (height - 1 - y) * width + x); }
