@@ -206,6 +206,28 @@ TEST_F(Files, AJpegInAColourSpaceThatCannotBeReadSaysWhichItIs) {
     }
 }
 
+TEST_F(Files, APictureSavedOffTheFrameIsReadBackNewAndHeardOfAtTheNextStep) {
+    std::filesystem::create_directory(writablePath("a folder.png"));
+    for (const auto& [name, saved] : {std::pair("fresh.png", true), {"old.png", true}, {"a folder.png", false}}) {
+        file("old.png", "old");
+        const std::string path = writablePath(name);
+        std::optional<bool> heard;
+        Image(512, 512).savePngLater(path, Image::Alpha::Keep, [&](bool outcome) { heard = outcome; });
+        Image picture(600, 400);
+        std::ranges::fill(picture.pixels, kRed);
+        std::move(picture).savePngLater(path, Image::Alpha::Keep, [&](bool outcome) { heard = outcome; });
+        if (saved) {
+            EXPECT_EQ(Image::decode(readFile(path).value())->at(599, 399), kRed) << name;
+            EXPECT_EQ(stage->add<Sprite>(0, path)->size(), Vec2(600, 400)) << name;
+        }
+        EXPECT_FALSE(heard.has_value()) << name;
+        EXPECT_FALSE(logged("cannot write")) << name;
+        step();
+        EXPECT_EQ(heard, saved) << name;
+        EXPECT_EQ(logged(fmt::format("cannot write \"{}\"", path)), !saved) << name;
+    }
+}
+
 TEST_F(Files, TheExistsTestIsSilent) {
     EXPECT_TRUE(assets().exists("Level.png"));
     for (const char* name : {"level.png", "", "."}) EXPECT_FALSE(assets().exists(name));

@@ -1,5 +1,6 @@
 #include "engine/files/assets.h"
 
+#include "engine/files/image.h"
 #include "engine/host.h"
 #include "engine/log.h"
 
@@ -38,6 +39,7 @@ std::string writablePath(const std::string& name) {
 }
 
 std::optional<std::string> readFile(const fs::path& path) {
+    waitForPictureWrites(path);
     std::error_code error;
     const auto size = fs::file_size(path, error);
     if (error) return std::nullopt;
