@@ -57,12 +57,13 @@ void demoClass::Open_Share_Sheet() {
     Scene& scene = *director().runningScene();
     const float scaleY = scene.scale().y;
     scene.setScaleY(1);
-    const bool saved = saveScreenshot(scene, kScreenshotFile);
+    // Asked once the file is written: otherwise the Java side would share whatever older picture has that name.
+    saveScreenshotLater(scene, kScreenshotFile, [](bool saved) {
+        if (saved) ask(kBridge, "SaveImageAndroidJNI", kScreenshotFile);
+    });
     scene.setScaleY(scaleY);
 
     scene.after(2.0, showMoreLater);
-    // Otherwise the Java side would share whatever older picture has that name.
-    if (saved) ask(kBridge, "SaveImageAndroidJNI", kScreenshotFile);
 }
 
 } // namespace kelmorath

@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/files/assets.h"
+#include "engine/files/image.h"
 #include "engine/files/store.h"
 #include "engine/input/input.h"
 #include "engine/log.h"
@@ -63,6 +64,9 @@ Engine::~Engine() {
 }
 
 void Engine::step() {
+    // What the last step saved is written by now, but for a slow disk: the step waits for the rest, so that the
+    // outcome comes at the same step in game time as in real time.
+    waitForAllPictureWrites();
     runPostedJobs();
     services_->director.step();
     services_->audio.step();

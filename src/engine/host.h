@@ -23,7 +23,10 @@ struct Notice {
     Kind kind;
     std::string name;
     bool loop = false; ///< of an effect or the music
-    StoreValue value;  ///< of a store key
+    /// Of an effect or the music: its clip's length as decoded, 0 if it is missing or damaged. Known at once in game
+    /// time; with speakers, only for a clip decoded by then.
+    std::optional<double> seconds;
+    StoreValue value; ///< of a store key
 };
 
 /// All that the game asks of whoever runs it. Every call is made on the frame loop and returns at once.

@@ -41,6 +41,8 @@ TEST_F(Bridge, SharingSavesTheSceneAtFullHeightAndBringsTheButtonBack) {
     scene->setScaleY(0.8);
     demoClass::Open_Share_Sheet();
     EXPECT_EQ(scene->scale().y, 0.8F);
+    EXPECT_THAT(namesOf("request"), ElementsAre("hideMore")) << "not before the file is written";
+    step();
     EXPECT_EQ(events.back().argument, "Image_Save.png");
     EXPECT_EQ(Image::decode(readFile(writablePath("Image_Save.png")).value())->at(5, 5), kRed);
     wait(2);

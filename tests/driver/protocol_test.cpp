@@ -1,5 +1,6 @@
 #include "bridge/callbacks.h"
 #include "driver/protocol.h"
+#include "engine/audio/decoder.h"
 #include "engine/files/assets.h"
 #include "engine/files/image.h"
 #include "navigation/globals.h"
@@ -42,8 +43,15 @@ TEST_F(Protocol, AnswersWithEventsAndThenAClosingLine) {
     EXPECT_EQ(answers.back(), R"({"done": "wait", "t": 3.5, "scene": "MainScreen"})"_json);
     EXPECT_THAT(answers, Contains(R"({"t": 0.0, "event": "store", "name": "SpineIndex", "value": 1})"_json));
     EXPECT_THAT(answers, Contains(R"({"t": 1.0, "event": "scene", "name": "MainScreen"})"_json));
-    EXPECT_THAT(answers,
-                Contains(R"({"t": 2.0, "event": "music", "name": "MAIN SCREEN MUSIC.mp3", "loop": true})"_json));
+    // The music comes with its length as decoded.
+    const auto music =
+        std::ranges::find(answers, "music", [](const json& answer) { return answer.value("event", ""); });
+    ASSERT_NE(music, answers.end());
+    const Samples tune = decodeClip(assets().searchPath() / "MAIN SCREEN MUSIC.mp3", {}).value();
+    EXPECT_NEAR(music->at("seconds"), static_cast<double>(tune.data.size()) / tune.channels / tune.rate, 1e-4);
+    json rest = *music;
+    EXPECT_EQ(rest.erase("seconds"), 1);
+    EXPECT_EQ(rest, R"({"t": 2.0, "event": "music", "name": "MAIN SCREEN MUSIC.mp3", "loop": true})"_json);
     EXPECT_THAT(answersTo("back"), Contains(R"({"t": 3.5, "event": "request", "name": "getInstance"})"_json));
 
     // Down, three moves and up.

@@ -3,8 +3,11 @@
 #include "engine/workers.h"
 #include "support/stage_test.h"
 
+#include <fmt/core.h>
+
 #include <cmath>
 #include <future>
+#include <cstdlib>
 
 namespace kelmorath {
 namespace {
@@ -24,6 +27,30 @@ struct Sound : StageTest {
             for (const float sample : audio().lastMix()) energy += sample * sample;
         }
         return energy;
+    }
+
+    /// A second of a 400 Hz tone at each rate and number of channels in turn, as MP3 files put end to end.
+    std::string tones(const std::string& name, const std::vector<std::pair<int, int>>& parts) const {
+        std::string bytes;
+        for (const auto& [rate, channels] : parts) {
+            const std::string part = writablePath("part.mp3");
+            const std::string command =
+                fmt::format("ffmpeg -v error -y -f lavfi -i sine=frequency=400:sample_rate={}:duration=1 -ac {} '{}'",
+                            rate, channels, part);
+            EXPECT_EQ(std::system(command.c_str()), 0) << command;
+            bytes += readFile(part).value();
+        }
+        return file(name, bytes);
+    }
+
+    /// The pitch of the first channel over that time, from its crossings of zero.
+    static double pitchOf(const Samples& clip, Seconds from, Seconds to) {
+        const auto at = [&](Seconds time) { return static_cast<std::size_t>(time * clip.rate) * clip.channels; };
+        int crossings = 0;
+        for (std::size_t i = at(from); i + clip.channels < at(to); i += clip.channels) {
+            crossings += (clip.data[i] < 0) != (clip.data[i + clip.channels] < 0);
+        }
+        return crossings / 2.0 / (to - from);
     }
 
     /// After the few samples in which the mixer fades a sound out.
@@ -121,6 +148,38 @@ TEST_F(Sound, ATuneWhoseFileWentAwayBeforeItWasDecodedIsDecodedAgainOnceItIsBack
     audio().playMusic(tune);
     EXPECT_GT(listen(1), 1);
     EXPECT_THAT(namesOf("missing"), IsEmpty());
+}
+
+TEST_F(Sound, AClipThatChangesItsRateHalfWayIsHeardWholeAndAtItsPitch) {
+    const std::vector<std::pair<std::vector<std::pair<int, int>>, bool>> cases = {
+        {{{44100, 1}, {8000, 1}}, true},
+        {{{8000, 1}, {44100, 1}}, true},
+        {{{22050, 2}, {11025, 2}, {48000, 2}}, true},
+        {{{44100, 1}, {44100, 2}}, false},
+    };
+    int round = 0;
+    for (const auto& [parts, whole] : cases) {
+        const std::string name = tones(fmt::format("tones {}.mp3", ++round), parts);
+        const auto clip = decodeClip(name, {});
+        const Seconds length = std::ssize(parts);
+        ASSERT_EQ(clip.has_value(), whole) << name;
+        if (!whole) mayBeMissing.insert(name);
+        audio().playEffect(name);
+        ASSERT_FALSE(events.empty());
+        const Driver::Event heard = events.back();
+        EXPECT_EQ(heard.kind, "effect");
+        if (!whole) {
+            EXPECT_EQ(heard.seconds, 0) << name;
+            continue;
+        }
+        const Seconds seconds = static_cast<double>(clip->data.size()) / clip->channels / clip->rate;
+        EXPECT_EQ(clip->rate, parts.front().first) << name;
+        // Each file brings its encoder's padding.
+        EXPECT_NEAR(seconds, length, 0.1 * length) << name;
+        EXPECT_NEAR(heard.seconds.value_or(0), seconds, 1e-3) << name;
+        for (Seconds part = 0; part < length; ++part)
+            EXPECT_NEAR(pitchOf(*clip, part + 0.3, part + 0.9), 400, 10) << name;
+    }
 }
 
 TEST_F(Sound, TheEmptyNameIsSilenceAndNoMissingAsset) {

@@ -16,6 +16,7 @@
 #include <sys/syscall.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <turbojpeg.h>
 #include <unistd.h>
 
 #include <climits>
@@ -202,6 +203,98 @@ TEST_F(Files, AnAtlasWithoutAnImageAndASkeletonWithoutBonesAreReported) {
     stage->add<Skeleton>(0, SkeletonData::load(json, arm + ".atlas"));
     draw();
     EXPECT_THAT(namesOf("missing"), testing::ElementsAre(atlas, json));
+}
+
+/// A JPEG of one row of blocks of 8 by 8 pixels, from pixels of that format.
+std::string jpeg(const std::vector<std::uint8_t>& pixels, TJPF format) {
+    const int channels = tjPixelSize[format];
+    const int width = static_cast<int>(pixels.size()) / channels / 8;
+    const std::unique_ptr<void, decltype(&tjDestroy)> compressor(tjInitCompress(), &tjDestroy);
+    unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+    const bool made = tjCompress2(compressor.get(), pixels.data(), width, 0, 8, format, &bytes, &size,
+                                  format == TJPF_GRAY ? TJSAMP_GRAY : TJSAMP_444, 100, 0) == 0;
+    EXPECT_TRUE(made) << tjGetErrorStr2(compressor.get());
+    std::string file(reinterpret_cast<const char*>(bytes), size);
+    tjFree(bytes);
+    return file;
+}
+
+/// Blocks of those inks, stored inverted as Adobe's files store them.
+std::string inks(const std::vector<std::array<std::uint8_t, 4>>& blocks) {
+    std::vector<std::uint8_t> pixels;
+    for (int row = 0; row < 8; ++row) {
+        for (const auto& block : blocks) {
+            for (int column = 0; column < 8; ++column) {
+                for (const std::uint8_t ink : block) pixels.push_back(255 - ink);
+            }
+        }
+    }
+    return jpeg(pixels, TJPF_CMYK);
+}
+
+TEST_F(Files, AJpegOfInksIsSeenAsOnWhitePaper) {
+    const std::vector<std::pair<std::array<std::uint8_t, 4>, Color>> cases = {
+        {{0, 0, 0, 0}, kWhite},   {{255, 0, 0, 0}, {0, 255, 255, 255}},   {{0, 255, 255, 0}, kRed},
+        {{0, 0, 0, 255}, kBlack}, {{0, 0, 0, 128}, {127, 127, 127, 255}}, {{0, 128, 255, 64}, {191, 95, 0, 255}},
+    };
+    std::vector<std::array<std::uint8_t, 4>> blocks;
+    for (const auto& [ink, colour] : cases) blocks.push_back(ink);
+    const std::string name = file("inks.jpg", inks(blocks));
+    use(name);
+    const Image image = Image::decode(readFile(name).value()).value();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Color seen = image.at(static_cast<int>(8 * i + 4), 4);
+        const Color expected = cases[i].second;
+        for (const auto& [channel, wanted] :
+             {std::pair(seen.r, expected.r), {seen.g, expected.g}, {seen.b, expected.b}}) {
+            EXPECT_NEAR(channel, wanted, 4) << "block " << i;
+        }
+        EXPECT_EQ(seen.a, 255);
+    }
+}
+
+TEST_F(Files, AJpegInAColourSpaceThatCannotBeReadSaysWhichItIs) {
+    using namespace std::string_literals;
+    // A grey picture's frame header, to claim more channels in its place.
+    const std::string grey = "\xFF\xC0\x00\x0B\x08\x00\x08\x00\x08\x01\x01\x11\x00"s;
+    for (const int channels : {2, 5}) {
+        std::string frame = grey;
+        frame[3] = static_cast<char>(8 + 3 * channels);
+        frame[9] = static_cast<char>(channels);
+        for (char channel = 2; channel <= channels; ++channel) frame += {channel, '\x11', '\x00'};
+        std::string bytes = jpeg(std::vector<std::uint8_t>(64, 128), TJPF_GRAY);
+        ASSERT_NE(bytes.find(grey), std::string::npos);
+        const std::string name =
+            file(fmt::format("{} channels.jpg", channels), bytes.replace(bytes.find(grey), grey.size(), frame));
+        mayBeMissing.insert(name);
+        use(name);
+        EXPECT_EQ(timesOf("missing", name).size(), 1) << channels;
+        EXPECT_TRUE(logged(fmt::format("\"{}\": a JPEG picture in a colour space of {} channels", name, channels)))
+            << channels;
+    }
+}
+
+TEST_F(Files, APictureSavedOffTheFrameIsReadBackNewAndHeardOfAtTheNextStep) {
+    std::filesystem::create_directory(writablePath("a folder.png"));
+    for (const auto& [name, saved] : {std::pair("fresh.png", true), {"old.png", true}, {"a folder.png", false}}) {
+        file("old.png", "old");
+        const std::string path = writablePath(name);
+        std::optional<bool> heard;
+        Image(512, 512).savePngLater(path, Image::Alpha::Keep, [&](bool outcome) { heard = outcome; });
+        Image picture(600, 400);
+        std::ranges::fill(picture.pixels, kRed);
+        std::move(picture).savePngLater(path, Image::Alpha::Keep, [&](bool outcome) { heard = outcome; });
+        if (saved) {
+            EXPECT_EQ(Image::decode(readFile(path).value())->at(599, 399), kRed) << name;
+            EXPECT_EQ(stage->add<Sprite>(0, path)->size(), Vec2(600, 400)) << name;
+        }
+        EXPECT_FALSE(heard.has_value()) << name;
+        EXPECT_FALSE(logged("cannot write")) << name;
+        step();
+        EXPECT_EQ(heard, saved) << name;
+        EXPECT_EQ(logged(fmt::format("cannot write \"{}\"", path)), !saved) << name;
+    }
 }
 
 TEST_F(Files, TheExistsTestIsSilent) {

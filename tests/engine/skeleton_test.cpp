@@ -147,6 +147,26 @@ TEST_F(Skeletons, ANumberOutOfRangeMakesItsFileDamaged) {
     }
 }
 
+TEST_F(Skeletons, ARepeatedBoneOrSlotNameMakesItsFileDamaged) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {R"({"name": "arm"}, {"name": "arm"})", true},
+        {R"({"name": "arm"}, {"name": "wrist", "parent": "arm"})", true},
+        {R"({"name": "arm"}, {"name": "Arm"})", false},
+    };
+    for (const auto& [bones, damaged] : cases) {
+        const std::string changedFile = changed(".json", R"({"name": "arm"})", bones);
+        if (damaged) mayBeMissing.insert(changedFile);
+        EXPECT_EQ(SkeletonData::load(changedFile, name + ".atlas")->bones.empty(), damaged) << bones;
+        EXPECT_EQ(timesOf("missing", changedFile).size(), damaged ? 1 : 0) << bones;
+    }
+    for (const auto& [slot, damaged] : {std::pair("hand", true), {"arm", false}, {"Hand", false}}) {
+        const std::string changedFile = changed(".json", R"("spare hand")", fmt::format("\"{}\"", slot));
+        if (damaged) mayBeMissing.insert(changedFile);
+        EXPECT_EQ(SkeletonData::load(changedFile, name + ".atlas")->slots.empty(), damaged) << slot;
+        EXPECT_EQ(timesOf("missing", changedFile).size(), damaged ? 1 : 0) << slot;
+    }
+}
+
 TEST_F(Skeletons, RegionsAreClippedToTheirPictureWithALogLine) {
     const Vec2 picture{40, 20};
     const std::vector<std::pair<std::string, glm::vec4>> cases = {

@@ -193,6 +193,7 @@ void Driver::notice(const Notice& notice) {
                       .kind = kNoticeKinds[static_cast<int>(notice.kind)],
                       .name = notice.name,
                       .loop = notice.loop,
+                      .seconds = notice.seconds,
                       .value = notice.value});
 }
 

@@ -31,6 +31,7 @@ public:
         std::string kind; ///< scene, effect, music, effect_stop, request, store, url, message, log or missing
         std::string name;
         bool loop = false;
+        std::optional<Seconds> seconds; ///< of an effect or the music, where the clip's length is known
         std::optional<std::string> argument;
         StoreValue value;
     };

@@ -187,6 +187,7 @@ void describe(Node& node, int depth, Json& into) {
 Json describe(const Driver::Event& event) {
     Json line = {{"t", rounded(event.time)}, {"event", event.kind}, {"name", event.name}};
     if (event.kind == "effect" || event.kind == "music") line["loop"] = event.loop;
+    if (event.seconds) line["seconds"] = rounded(*event.seconds);
     if (event.kind == "store") std::visit([&](const auto& value) { line["value"] = value; }, event.value);
     if (event.argument) line["argument"] = *event.argument;
     return line;

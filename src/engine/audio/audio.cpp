@@ -92,11 +92,18 @@ public:
         return !decoding_.valid() || decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     }
 
+    /// Its length as decoded, once it is: 0 if the file is damaged.
+    std::optional<Seconds> seconds() const {
+        if (decoding_.valid()) return std::nullopt;
+        return seconds_;
+    }
+
     /// Waits for the worker if need be. 0 if the file is damaged.
     ALuint buffer() {
         if (!decoding_.valid()) return buffer_;
         const Decoded decoded = decoding_.get();
         if (const auto& samples = decoded.samples) {
+            seconds_ = static_cast<Seconds>(samples->data.size()) / samples->channels / samples->rate;
             alGenBuffers(1, &buffer_);
             alBufferData(buffer_, samples->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples->data.data(),
                          static_cast<ALsizei>(samples->data.size() * sizeof(std::int16_t)), samples->rate);
@@ -115,6 +122,7 @@ private:
     std::future<Decoded> decoding_;
     ALuint buffer_ = 0;
     bool gone_ = false;
+    Seconds seconds_ = 0;
 };
 
 /// One playing of a clip. It falls silent when it is destroyed.
@@ -129,6 +137,7 @@ public:
     ~Voice() { alDeleteSources(1, &source_); }
 
     const std::string& name() const { return clip_->name(); }
+    std::optional<Seconds> seconds() const { return clip_->seconds(); }
     void setVolume(float volume) { alSourcef(source_, AL_GAIN, volume); }
 
     /// In game time a clip must start on its step, however long it takes to decode.
@@ -181,6 +190,11 @@ std::shared_ptr<Audio::Clip>& Audio::renewIfGone(std::shared_ptr<Clip>& clip) {
     return clip;
 }
 
+std::optional<Seconds> Audio::lengthOf(const std::unique_ptr<Voice>& voice) {
+    // Nothing sounds where there is no voice: the file is missing, or there is no sound card.
+    return voice ? voice->seconds() : 0;
+}
+
 std::shared_ptr<Audio::Clip> Audio::clip(const std::string& name) {
     if (const auto tune = std::ranges::find(tunes_, name, &Clip::name); tune != tunes_.end()) return renewIfGone(*tune);
     const auto found = std::ranges::find(recentClips_, name, &Clip::name);
@@ -204,8 +218,9 @@ std::unique_ptr<Audio::Voice> Audio::start(const std::string& name, Loop loop, f
 EffectId Audio::playEffect(const std::string& name, Loop loop) {
     const EffectId id = ++lastEffectId;
     if (name.empty()) return id;
-    host().notice({.kind = Notice::Kind::Effect, .name = name, .loop = loop == Loop::Yes});
-    if (auto voice = start(name, loop, effectsVolume_)) effects_.emplace_back(id, std::move(voice));
+    auto voice = start(name, loop, effectsVolume_);
+    host().notice({.kind = Notice::Kind::Effect, .name = name, .loop = loop == Loop::Yes, .seconds = lengthOf(voice)});
+    if (voice) effects_.emplace_back(id, std::move(voice));
     return id;
 }
 
@@ -236,8 +251,8 @@ void Audio::resumeAllEffects() {
 void Audio::playMusic(const std::string& name, Loop loop) {
     stopMusic();
     if (name.empty()) return;
-    host().notice({.kind = Notice::Kind::Music, .name = name, .loop = loop == Loop::Yes});
     music_ = start(name, loop, musicVolume_);
+    host().notice({.kind = Notice::Kind::Music, .name = name, .loop = loop == Loop::Yes, .seconds = lengthOf(music_)});
 }
 
 void Audio::preloadMusic(const std::string& name) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -62,6 +63,7 @@ private:
     std::unique_ptr<Voice> start(const std::string& name, Loop loop, float volume);
     std::shared_ptr<Clip> clip(const std::string& name);
     static std::shared_ptr<Clip>& renewIfGone(std::shared_ptr<Clip>& clip);
+    static std::optional<Seconds> lengthOf(const std::unique_ptr<Voice>& voice);
     void stopEffects(EffectId first, EffectId last);
 
     Output output_;

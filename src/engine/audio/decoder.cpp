@@ -51,18 +51,18 @@ Codec openCodec(const AVCodecParameters& stream) {
     return codec;
 }
 
-/// Collects frames as 16-bit samples, in the shape of the first.
+/// Collects frames as 16-bit samples, in the shape of the first. Frames at another rate are resampled to its rate.
 class Collector {
 public:
     bool add(AVFrame& frame) {
         if (!converter_ && !start(frame)) return false;
         if (frame.ch_layout.nb_channels != sourceChannels_) return false;
-        const std::size_t before = samples.data.size();
-        samples.data.resize(before + std::size_t{1} * frame.nb_samples * samples.channels);
-        auto* out = reinterpret_cast<std::uint8_t*>(samples.data.data() + before);
-        const auto** in = const_cast<const std::uint8_t**>(frame.extended_data);
-        return swr_convert(converter_.get(), &out, frame.nb_samples, in, frame.nb_samples) >= 0;
+        if (frame.sample_rate != sourceRate_ && !(finish() && follow(frame))) return false;
+        return convert(const_cast<const std::uint8_t**>(frame.extended_data), frame.nb_samples);
     }
+
+    /// Takes what the resampler still holds.
+    bool finish() { return !converter_ || convert(nullptr, 0); }
 
     Samples samples;
 
@@ -70,17 +70,35 @@ private:
     bool start(AVFrame& frame) {
         sourceChannels_ = frame.ch_layout.nb_channels;
         samples = {.rate = frame.sample_rate, .channels = std::min(sourceChannels_, 2)};
+        return follow(frame);
+    }
+
+    /// A converter from the frame's rate and format.
+    bool follow(AVFrame& frame) {
+        sourceRate_ = frame.sample_rate;
         AVChannelLayout layout;
         av_channel_layout_default(&layout, samples.channels);
         SwrContext* converter = nullptr;
         swr_alloc_set_opts2(&converter, &layout, AV_SAMPLE_FMT_S16, samples.rate, &frame.ch_layout,
-                            static_cast<AVSampleFormat>(frame.format), samples.rate, 0, nullptr);
+                            static_cast<AVSampleFormat>(frame.format), sourceRate_, 0, nullptr);
         converter_.reset(converter);
         return converter && swr_init(converter) >= 0;
     }
 
+    bool convert(const std::uint8_t** in, int count) {
+        const int room = swr_get_out_samples(converter_.get(), count);
+        if (room < 0) return false;
+        const std::size_t before = samples.data.size();
+        samples.data.resize(before + std::size_t{1} * room * samples.channels);
+        auto* out = reinterpret_cast<std::uint8_t*>(samples.data.data() + before);
+        const int made = swr_convert(converter_.get(), &out, room, in, count);
+        samples.data.resize(before + std::size_t{1} * std::max(made, 0) * samples.channels);
+        return made >= 0;
+    }
+
     Converter converter_;
     int sourceChannels_ = 0;
+    int sourceRate_ = 0;
 };
 
 bool cutShort(const AVStream& stream, const Samples& samples) {
@@ -122,7 +140,8 @@ std::optional<Samples> decodeClip(const std::string& path, const std::stop_token
         }
     }
     // A read that was stopped ends as the file would.
-    if (stop.stop_requested() || collector.samples.data.empty() || cutShort(**stream, collector.samples)) {
+    if (stop.stop_requested() || !collector.finish() || collector.samples.data.empty() ||
+        cutShort(**stream, collector.samples)) {
         return std::nullopt;
     }
     return std::move(collector.samples);

@@ -1,5 +1,6 @@
 #include "engine/files/assets.h"
 
+#include "engine/files/image.h"
 #include "engine/host.h"
 #include "engine/log.h"
 
@@ -124,6 +125,7 @@ std::optional<std::string> readAtMost(const OpenFile& file, std::uintmax_t expec
 } // namespace
 
 std::optional<std::string> readFile(const fs::path& path, const FileSize& size, std::error_code& error) {
+    waitForPictureWrites(path);
     // Without blocking, so that a FIFO is refused rather than waited on.
     const OpenFile file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat status {};

@@ -1,5 +1,6 @@
 #include "engine/files/image.h"
 
+#include "engine/engine.h"
 #include "engine/files/assets.h"
 #include "engine/log.h"
 
@@ -7,7 +8,12 @@
 #include <turbojpeg.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 namespace kelmorath {
 namespace {
@@ -46,10 +52,169 @@ bool decodePng(std::string_view file, Image& image) {
     return true;
 }
 
+/// What a JPEG's markers say before its first scan.
+struct JpegLayout {
+    int channels = 0;   ///< 0 if it has no frame header
+    bool adobe = false; ///< Adobe's files store inks inverted: 255 is no ink
+};
+
+JpegLayout layoutOf(std::string_view file) {
+    constexpr unsigned kStartOfScan = 0xDA;
+    constexpr unsigned kAdobe = 0xEE;
+    // Frame headers, less the markers that share their range: tables of codes and of arithmetic coding, and JPG.
+    const auto isFrame = [](unsigned marker) {
+        return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    };
+    const auto byte = [&](std::size_t at) -> unsigned {
+        return at < file.size() ? static_cast<unsigned char>(file[at]) : 0;
+    };
+    JpegLayout layout;
+    for (std::size_t at = 2; at + 4 <= file.size() && byte(at) == 0xFF;) {
+        const unsigned marker = byte(at + 1);
+        if (marker == 0xFF) {
+            ++at;
+            continue;
+        }
+        const std::size_t length = byte(at + 2) << 8U | byte(at + 3);
+        if (marker == kStartOfScan || length < 2) break;
+        const std::string_view segment = file.substr(at + 4, length - 2);
+        if (marker == kAdobe && segment.starts_with("Adobe")) layout.adobe = true;
+        if (isFrame(marker) && segment.size() >= 6) layout.channels = static_cast<unsigned char>(segment[5]);
+        at += 2 + length;
+    }
+    return layout;
+}
+
+/// Inks to light, as on white paper.
+void fromInks(Image& image, bool inverted) {
+    for (Color& pixel : image.pixels) {
+        const auto left = [&](std::uint8_t ink) { return inverted ? ink : 255 - ink; };
+        const int paper = left(pixel.a);
+        const auto light = [&](std::uint8_t ink) { return static_cast<std::uint8_t>((left(ink) * paper + 127) / 255); };
+        pixel = {light(pixel.r), light(pixel.g), light(pixel.b), 255};
+    }
+}
+
 bool decodeJpeg(std::string_view file, Image& image) {
     const Jpeg jpeg(tjInitDecompress());
-    return tjDecompress2(jpeg.get(), bytesOf(file), file.size(), reinterpret_cast<unsigned char*>(image.pixels.data()),
-                         image.width, 0, image.height, TJPF_RGBA, TJFLAG_STOPONWARNING) == 0;
+    int width = 0;
+    int height = 0;
+    int sampling = 0;
+    int space = 0;
+    if (tjDecompressHeader3(jpeg.get(), bytesOf(file), file.size(), &width, &height, &sampling, &space) != 0) {
+        return false;
+    }
+    // Cyan, magenta, yellow and black come out in place of red, green, blue and alpha.
+    const bool inks = space == TJCS_CMYK || space == TJCS_YCCK;
+    if (tjDecompress2(jpeg.get(), bytesOf(file), file.size(), reinterpret_cast<unsigned char*>(image.pixels.data()),
+                      image.width, 0, image.height, inks ? TJPF_CMYK : TJPF_RGBA, TJFLAG_STOPONWARNING) != 0) {
+        return false;
+    }
+    if (inks) fromInks(image, layoutOf(file).adobe);
+    return true;
+}
+
+/// A PNG file, or why there is none.
+struct Encoded {
+    std::string file;
+    std::string failure;
+};
+
+Encoded encodePng(const Image& image, Image::Alpha alpha) {
+    const bool keepAlpha = alpha == Image::Alpha::Keep;
+    std::vector<std::uint8_t> rows(image.pixels.size() * (keepAlpha ? 4 : 3));
+    std::uint8_t* out = rows.data();
+    for (const Color pixel : image.pixels) {
+        const bool premultiplied = keepAlpha && pixel.a != 0 && pixel.a != 255;
+        for (const int channel : {pixel.r, pixel.g, pixel.b}) {
+            *out++ = static_cast<std::uint8_t>(premultiplied ? std::min(channel * 255 / pixel.a, 255) : channel);
+        }
+        if (keepAlpha) *out++ = pixel.a;
+    }
+
+    Png png;
+    png.width = image.width;
+    png.height = image.height;
+    png.format = keepAlpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+    png.flags = PNG_IMAGE_FLAG_FAST;
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+    std::string file(size, '\0');
+    if (!png_image_write_to_memory(&png, file.data(), &size, 0, rows.data(), 0, nullptr))
+        return {.failure = png.message};
+    file.resize(size);
+    return {.file = std::move(file)};
+}
+
+/// Why the picture could not be written to the path; empty if it was.
+std::string writePng(const Image& image, const std::string& path, Image::Alpha alpha) {
+    const Encoded png = encodePng(image, alpha);
+    const std::error_code error = png.failure.empty() ? writeWholeFile(path, png.file) : std::error_code();
+    if (png.failure.empty() && !error) return {};
+    return fmt::format("cannot write \"{}\": {}", path, error ? error.message() : png.failure);
+}
+
+std::string normalPath(const std::filesystem::path& path) {
+    return path.lexically_normal().string();
+}
+
+/// Writes pictures on a thread of its own, in the order asked, and knows the paths that it has yet to write.
+class PictureWriter {
+public:
+    struct Job {
+        Image image;
+        std::string path;
+        Image::Alpha alpha;
+        std::function<void(bool saved)> done;
+    };
+
+    void add(Job job) {
+        const std::scoped_lock lock(mutex_);
+        ++pending_[normalPath(job.path)];
+        jobs_.push_back(std::move(job));
+        wake_.notify_all();
+    }
+
+    void waitFor(const std::filesystem::path& path) {
+        std::unique_lock lock(mutex_);
+        if (pending_.empty()) return;
+        const std::string name = normalPath(path);
+        wake_.wait(lock, [&] { return !pending_.contains(name); });
+    }
+
+    void waitForAll() {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [&] { return pending_.empty(); });
+    }
+
+private:
+    void work(const std::stop_token& stop) {
+        std::unique_lock lock(mutex_);
+        while (wake_.wait(lock, stop, [&] { return !jobs_.empty(); })) {
+            Job job = std::move(jobs_.front());
+            jobs_.pop_front();
+            lock.unlock();
+            std::string failure = writePng(job.image, job.path, job.alpha);
+            // Log lines and the game's callbacks belong to the frame loop.
+            postToFrameLoop([failure = std::move(failure), done = std::move(job.done)] {
+                if (!failure.empty()) logLine("{}", failure);
+                if (done) done(failure.empty());
+            });
+            lock.lock();
+            if (--pending_[normalPath(job.path)] == 0) pending_.erase(normalPath(job.path));
+            wake_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable_any wake_;
+    std::deque<Job> jobs_;
+    std::map<std::string, int> pending_;
+    std::jthread thread_{[this](const std::stop_token& stop) { work(stop); }};
+};
+
+PictureWriter& pictureWriter() {
+    static PictureWriter writer;
+    return writer;
 }
 
 } // namespace
@@ -78,30 +243,31 @@ std::optional<Image> Image::decode(std::string_view file) {
     return image;
 }
 
-bool Image::savePng(const std::string& path, Alpha alpha) const {
-    const bool keepAlpha = alpha == Alpha::Keep;
-    std::vector<std::uint8_t> rows(pixels.size() * (keepAlpha ? 4 : 3));
-    std::uint8_t* out = rows.data();
-    for (const Color pixel : pixels) {
-        const bool premultiplied = keepAlpha && pixel.a != 0 && pixel.a != 255;
-        for (const int channel : {pixel.r, pixel.g, pixel.b}) {
-            *out++ = static_cast<std::uint8_t>(premultiplied ? std::min(channel * 255 / pixel.a, 255) : channel);
-        }
-        if (keepAlpha) *out++ = pixel.a;
+std::string Image::fault(std::string_view file) {
+    // Grey, red-green-blue and inks are read, whatever their markers call them.
+    const int channels = isPng(file) ? 0 : layoutOf(file).channels;
+    if (channels != 0 && channels != 1 && channels != 3 && channels != 4) {
+        return fmt::format("a JPEG picture in a colour space of {} channels, which cannot be read", channels);
     }
+    return "not a whole PNG or JPEG picture";
+}
 
-    Png png;
-    png.width = width;
-    png.height = height;
-    png.format = keepAlpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
-    png.flags = PNG_IMAGE_FLAG_FAST;
-    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
-    std::string file(size, '\0');
-    if (!png_image_write_to_memory(&png, file.data(), &size, 0, rows.data(), 0, nullptr)) {
-        logLine("cannot write \"{}\": {}", path, png.message);
-        return false;
-    }
-    return replaceFile(path, std::string_view(file).substr(0, size));
+bool Image::savePng(const std::string& path, Alpha alpha) const {
+    const std::string failure = writePng(*this, path, alpha);
+    if (!failure.empty()) logLine("{}", failure);
+    return failure.empty();
+}
+
+void Image::savePngLater(const std::string& path, Alpha alpha, std::function<void(bool saved)> done) && {
+    pictureWriter().add({.image = std::move(*this), .path = path, .alpha = alpha, .done = std::move(done)});
+}
+
+void waitForPictureWrites(const std::filesystem::path& path) {
+    pictureWriter().waitFor(path);
+}
+
+void waitForAllPictureWrites() {
+    pictureWriter().waitForAll();
 }
 
 } // namespace kelmorath

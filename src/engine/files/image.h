@@ -2,6 +2,8 @@
 
 #include "engine/geometry.h"
 
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,16 +22,26 @@ struct Image {
     /// The size that a PNG or JPEG file declares, without decoding it.
     static std::optional<glm::ivec2> measure(std::string_view file);
     static std::optional<Image> decode(std::string_view file);
+    /// Why a file that `measure` or `decode` refuses is no picture, for its report.
+    static std::string fault(std::string_view file);
 
     /// The pixel at a design point, counted from the lower left corner.
     Color at(int x, int y) const { return pixels.at(std::size_t{1} * (height - 1 - y) * width + x); }
 
-    /// A failure is logged.
+    /// Encodes and writes the file now. A failure is logged.
     bool savePng(const std::string& path, Alpha alpha) const;
+    /// The same on a thread of its own, in the order asked, while the frame is drawn and shown. `done` runs at the
+    /// start of the next step, after the failure's log line if it failed; that step waits for what is left.
+    void savePngLater(const std::string& path, Alpha alpha, std::function<void(bool saved)> done = {}) &&;
 
     int width = 0;
     int height = 0;
     std::vector<Color> pixels;
 };
+
+/// Returns once the pictures being written to that path are on the disk, or have failed.
+void waitForPictureWrites(const std::filesystem::path& path);
+/// The same for every path. Their outcomes are then posted to the frame loop.
+void waitForAllPictureWrites();
 
 } // namespace kelmorath

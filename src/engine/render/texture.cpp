@@ -92,7 +92,7 @@ Texture::Texture(const std::string& name) : name_(name) {
     if (!file) return;
     const auto size = Image::measure(*file);
     if (!size) {
-        assets().reportMissing(name, kDamaged);
+        assets().reportMissing(name, Image::fault(*file));
         return;
     }
     size_ = *size;

@@ -51,10 +51,22 @@ Image RenderTexture::read(glm::ivec2 corner, glm::ivec2 size) {
     return renderer().read(corner, size);
 }
 
-bool saveScreenshot(Node& node, const std::string& fileName) {
+namespace {
+
+Image screenshotOf(Node& node) {
     RenderTexture canvas(windowSize());
     canvas.paint(node);
-    return canvas.image().savePng(writablePath(fileName), Image::Alpha::Drop);
+    return canvas.image();
+}
+
+} // namespace
+
+bool saveScreenshot(Node& node, const std::string& fileName) {
+    return screenshotOf(node).savePng(writablePath(fileName), Image::Alpha::Drop);
+}
+
+void saveScreenshotLater(Node& node, const std::string& fileName, std::function<void(bool saved)> done) {
+    screenshotOf(node).savePngLater(writablePath(fileName), Image::Alpha::Drop, std::move(done));
 }
 
 } // namespace kelmorath

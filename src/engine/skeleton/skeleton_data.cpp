@@ -44,6 +44,16 @@ int indexOf(const std::vector<Named>& list, const std::string& name) {
     return static_cast<int>(found - list.begin());
 }
 
+/// The name of an entry to be added to the list, which no entry of it has yet.
+template <class Named>
+std::string unique(const std::vector<Named>& list, const json& name) {
+    std::string text = name.get<std::string>();
+    if (std::ranges::find(list, text, &Named::name) != list.end()) {
+        throw std::runtime_error('"' + text + "\" is named twice");
+    }
+    return text;
+}
+
 glm::vec4 numbers(const json& array, std::size_t first, int count, Range range) {
     glm::vec4 value{};
     for (int i = 0; i < count; ++i) value[i] = number(array.at(first + i), range);
@@ -135,8 +145,8 @@ private:
 
     void readBone(const json& bone) {
         const json& parent = optional(bone, "parent");
-        data.bones.push_back(
-            {bone.at("name"), parent.is_null() ? SkeletonData::kNone : indexOf(data.bones, parent), poseOf(bone)});
+        data.bones.push_back({unique(data.bones, bone.at("name")),
+                              parent.is_null() ? SkeletonData::kNone : indexOf(data.bones, parent), poseOf(bone)});
     }
 
     void readPicture(const std::string& name, const json& picture) {
@@ -154,7 +164,7 @@ private:
     }
 
     void readSlot(const json& slot) {
-        data.slots.push_back({slot.at("name"), indexOf(data.bones, slot.at("bone")),
+        data.slots.push_back({unique(data.slots, slot.at("name")), indexOf(data.bones, slot.at("bone")),
                               pictureIndex(optional(slot, "picture")),
                               slot.contains("color") ? numbers(slot.at("color"), 0, 4, kShade) : Tint(1)});
     }
