@@ -6,8 +6,8 @@
 #include <fmt/core.h>
 
 #include <cmath>
-#include <future>
 #include <cstdlib>
+#include <future>
 
 namespace kelmorath {
 namespace {
