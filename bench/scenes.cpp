@@ -2,6 +2,7 @@
 // With SHOTS=FOLDER it also saves a picture of each scene in mid-play there.
 
 #include "app/tour.h"
+#include "engine/render/texture.h"
 
 #include <fmt/core.h>
 
@@ -20,9 +21,21 @@ double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+/// The frame that took longest, and what the scene was doing then.
+struct Moment {
+    double milliseconds = 0;
+    /// Since the scene opened.
+    Seconds time = 0;
+    /// The pictures that it had to wait for.
+    int waits = 0;
+    /// The latest clip that the game started before it.
+    std::string sound;
+};
+
 /// In milliseconds.
 struct Timings {
     std::vector<double> frames;
+    Moment worst;
     double steps = 0;
     /// The frame that builds the scene and first draws it; the worst of all visits.
     double opening = 0;
@@ -39,6 +52,7 @@ protected:
         draw();
         const double frame = step + millisecondsSince(start);
 
+        const int waits = Texture::waits() - std::exchange(waitsSoFar, Texture::waits());
         Timings& row = rows[sceneName()];
         row.drawCalls = std::max(row.drawCalls, takeStats().mostDrawCalls);
         if (std::exchange(scene, director().runningScene()) != scene) {
@@ -48,9 +62,17 @@ protected:
         } else {
             row.frames.push_back(frame);
             row.steps += step;
+            if (frame > row.worst.milliseconds) row.worst = {frame, time() - arrived, waits, latestSound()};
         }
         if (currentStep() % 60 == 0) mostMegabytes = std::max(mostMegabytes, residentMegabytes());
         photograph();
+    }
+
+    std::string latestSound() const {
+        const auto sound = std::ranges::find_if(events.rbegin(), events.rend(), [](const Event& event) {
+            return event.kind == "effect" || event.kind == "music";
+        });
+        return sound == events.rend() ? "" : sound->name;
     }
 
     void photograph() {
@@ -61,14 +83,15 @@ protected:
     }
 
     void print() {
-        fmt::print("{:24}{:>8}{:>9}{:>9}{:>9}{:>9}{:>9}{:>7}\n", "scene, in ms", "frames", "median", "p99", "worst",
-                   "step", "opening", "calls");
+        fmt::print("{:24}{:>8}{:>9}{:>9}{:>9}{:>9}{:>9}{:>7}{:>9}{:>7}  {}\n", "scene, in ms", "frames", "median",
+                   "p99", "worst", "step", "opening", "calls", "worst at", "waits", "after");
         for (auto& [name, row] : rows) {
             if (row.frames.empty()) continue;
             std::ranges::sort(row.frames);
-            fmt::print("{:24}{:8}{:9.2f}{:9.2f}{:9.2f}{:9.3f}{:9.1f}{:7}\n", name, row.frames.size(),
+            fmt::print("{:24}{:8}{:9.2f}{:9.2f}{:9.2f}{:9.3f}{:9.1f}{:7}{:8.2f}s{:7}  {}\n", name, row.frames.size(),
                        row.percentile(50), row.percentile(99), row.frames.back(),
-                       row.steps / static_cast<double>(row.frames.size()), row.opening, row.drawCalls);
+                       row.steps / static_cast<double>(row.frames.size()), row.opening, row.drawCalls, row.worst.time,
+                       row.worst.waits, row.worst.sound);
         }
     }
 
@@ -76,6 +99,7 @@ protected:
     const Scene* scene = nullptr;
     Seconds arrived = 0;
     int visits = 0;
+    int waitsSoFar = 0;
     double mostMegabytes = 0;
 };
 

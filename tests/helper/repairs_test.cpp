@@ -1,3 +1,4 @@
+#include "engine/render/texture.h"
 #include "helper/playthroughs.h"
 #include "helper/repairs/main_character.h"
 
@@ -41,6 +42,29 @@ INSTANTIATE_TEST_SUITE_P(
         Repair{"Phase9", playPhase9, 3, {"oh need a new wood piece.mp3", "saw down.mp3", "aha its perfect now.mp3"}},
         Repair{"Phase6_dad", playPhase6_dad, 3, {"fix the tire of the toy.mp3", "hey yipeee its done.mp3"}}),
     [](const auto& info) { return info.param.scene; });
+
+class ProudBoy : public GameTest, public testing::WithParamInterface<Repair> {};
+
+// His pictures are decoded by the time he shows, so the frame that shows him waits for none of them.
+TEST_P(ProudBoy, ShowsWithoutAFrameThatWaits) {
+    open(GetParam().scene, {{"LevelScreenIndex", kLittleHelperList}});
+    std::optional<int> waitsAsHeShows;
+    afterStep = [&] {
+        const bool shows = isOnShow("boy_char1_body.png");
+        const int before = Texture::waits();
+        draw();
+        if (shows && !waitsAsHeShows) waitsAsHeShows = Texture::waits() - before;
+    };
+    ASSERT_NO_FATAL_FAILURE(GetParam().play(*this));
+    afterStep = nullptr;
+    ASSERT_TRUE(waitsAsHeShows);
+    EXPECT_EQ(*waitsAsHeShows, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(LittleHelper, ProudBoy,
+                         testing::Values(Repair{"Phase11", playPhase11}, Repair{"Phase7", playPhase7},
+                                         Repair{"Phase12", playPhase12}, Repair{"Phase9", playPhase9}),
+                         [](const auto& info) { return info.param.scene; });
 
 class Repairs : public GameTest {
 protected:

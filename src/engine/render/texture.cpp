@@ -19,6 +19,8 @@ namespace {
 constexpr Rect kWhole{{0, 0}, {1, 1}};
 constexpr std::string_view kDamaged = "not a whole PNG or JPEG picture";
 
+int waitsForDecoding = 0;
+
 /// Blue first where GL takes that: Mesa's software renderer draws only such textures on its fast path.
 GLenum uploadFormat() {
     static const bool blueFirst = std::string_view(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)))
@@ -111,6 +113,7 @@ Texture::~Texture() {
 
 const Texture::Uploaded& Texture::uploaded() {
     if (decoding_) {
+        if (decoding_->result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) ++waitsForDecoding;
         const Decoded decoded = std::exchange(decoding_, nullptr)->result.get();
         if (decoded.image) {
             upload({decoded.image->width, decoded.image->height}, decoded.image->pixels.data());
@@ -121,6 +124,10 @@ const Texture::Uploaded& Texture::uploaded() {
         }
     }
     return uploaded_;
+}
+
+int Texture::waits() {
+    return waitsForDecoding;
 }
 
 void Texture::upload(glm::ivec2 size, const Color* pixels) {

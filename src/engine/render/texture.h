@@ -39,6 +39,9 @@ public:
         Rect ink;
     };
     const Uploaded& uploaded();
+    /// Since the start: how often the frame loop had to wait for a worker to finish a picture, as it does for one that
+    /// is asked for only when it is to be drawn.
+    static int waits();
 
 private:
     struct Decoding;

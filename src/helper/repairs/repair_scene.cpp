@@ -12,6 +12,12 @@ Action glowing(Seconds rest) {
     return repeatForever(animateFrames({kKitPicture, "Tool Kit with Glow.png", kKitPicture}, 0.5), delay(rest));
 }
 
+std::shared_ptr<Main_Character> proudBoy() {
+    auto figure = std::make_shared<Main_Character>();
+    figure->Character_Boy(1);
+    return figure;
+}
+
 } // namespace
 
 void RepairScene::init() {
@@ -23,6 +29,7 @@ void RepairScene::init() {
     settingsPanel = add<SettingPanelDLH>(job_.overlayZ);
     hintLayer = add<HintAnimation>(job_.hintZ);
     buildScene();
+    proudBoy_ = proudBoy();
     addToolKit();
     scheduleOnce(&RepairScene::Startup_Vocal, 0.5);
     squeezeWidth();
@@ -122,8 +129,8 @@ void RepairScene::addStandingFigure(Main_Character::Stance stance, Vec2 position
 }
 
 void RepairScene::addProudBoy(Vec2 position, float scale, int z) {
-    auto* figure = add<Main_Character>(z);
-    figure->Character_Boy(1);
+    const auto figure = proudBoy_ ? std::exchange(proudBoy_, nullptr) : proudBoy();
+    addChild(figure, z);
     figure->setPosition(position);
     figure->setScale(scale);
 }

@@ -49,6 +49,7 @@ protected:
     // ---- Props
     /// The son as he waits; he goes when the work opens.
     void addStandingFigure(Main_Character::Stance stance, Vec2 position, float scale, int z);
+    /// He is built when the scene opens, so that his pictures are decoded by the time he shows.
     void addProudBoy(Vec2 position, float scale, int z);
     /// Makes `workLayer`, shut.
     void addCloseUp();
@@ -79,6 +80,8 @@ private:
     void Level_Complete_Redirect();
 
     Job job_;
+    /// In no scene until he shows: nothing finds, steps or draws him.
+    std::shared_ptr<Main_Character> proudBoy_;
     Sprite* toolKit = nullptr;
     bool workOpen_ = false;
 };
