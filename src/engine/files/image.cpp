@@ -165,6 +165,7 @@ public:
         std::string path;
         Image::Alpha alpha;
         std::function<void(bool saved)> done;
+        EnginePoster poster;
     };
 
     void add(Job job) {
@@ -195,7 +196,7 @@ private:
             lock.unlock();
             std::string failure = writePng(job.image, job.path, job.alpha);
             // Log lines and the game's callbacks belong to the frame loop.
-            postToFrameLoop([failure = std::move(failure), done = std::move(job.done)] {
+            job.poster.post([failure = std::move(failure), done = std::move(job.done)] {
                 if (!failure.empty()) logLine("{}", failure);
                 if (done) done(failure.empty());
             });

@@ -97,12 +97,13 @@ Texture::Texture(const std::string& name) : name_(name) {
     }
     size_ = *size;
     decoding_ = std::make_unique<Decoding>();
-    decoding_->result = workers().start([name, bytes = std::move(*file), format = uploadFormat()] {
-        Decoded decoded = decode(bytes, format);
-        // So that a run which never draws it hears of it too.
-        if (!decoded.image) postToFrameLoop([name] { assets().reportMissing(name, kDamaged); });
-        return decoded;
-    });
+    decoding_->result =
+        workers().start([name, bytes = std::move(*file), format = uploadFormat(), poster = EnginePoster()] {
+            Decoded decoded = decode(bytes, format);
+            // So that a run which never draws it hears of it too.
+            if (!decoded.image) poster.post([name] { assets().reportMissing(name, kDamaged); });
+            return decoded;
+        });
 }
 
 Texture::~Texture() {
