@@ -54,7 +54,8 @@ struct SavedPicture {
 /// The picture that the last write asked for that path is writing, until that write is done or has failed: a read
 /// of the path meanwhile is served from it, and never waits for the disk.
 std::optional<SavedPicture> pictureBeingWritten(const std::filesystem::path& path);
-/// The same for every path. Their outcomes are then posted to the frame loop.
+/// Returns once every picture being written is on the disk, or has failed. Their outcomes are then posted to the frame
+/// loop.
 void waitForAllPictureWrites();
 
 } // namespace kelmorath
