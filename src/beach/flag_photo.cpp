@@ -23,12 +23,10 @@ void paintAt(RenderTexture& canvas, Sprite& sprite, Vec2 where) {
 } // namespace
 
 std::shared_ptr<Texture> photographFlag(Node& view, Sprite& mask) {
-    if (saveScreenshot(view, kScreenshotFile)) {
-        const auto screenshot = makeNode<Sprite>(loadSaved(kScreenshotFile));
-        if (maskedSpriteWithSprite(*screenshot, mask, 0, 0)) return loadSaved(kFlagFile);
-    }
-    logLine("the painted flag could not be saved; the castle keeps its white one");
-    return nullptr;
+    saveScreenshotLater(view, kScreenshotFile, {});
+    const auto screenshot = makeNode<Sprite>(loadSaved(kScreenshotFile));
+    maskedSpriteWithSprite(*screenshot, mask, 0, 0);
+    return loadSaved(kFlagFile);
 }
 
 std::shared_ptr<Sprite> maskedSpriteWithSprite(Sprite& picture, Sprite& mask, float x, float y) {
@@ -41,7 +39,7 @@ std::shared_ptr<Sprite> maskedSpriteWithSprite(Sprite& picture, Sprite& mask, fl
     const auto cutOut = makeNode<RenderTexture>(windowSize());
     paintAt(*cutOut, mask, corner);
     paintAt(*cutOut, picture, picture.size() / 2.F - mask.position() + corner + Vec2(-x, y));
-    if (!cutOut->image().savePng(writablePath(kFlagFile), Image::Alpha::Keep)) return nullptr;
+    cutOut->image().savePngLater(writablePath(kFlagFile), Image::Alpha::Keep);
 
     cutOut->setPosition(mask.position());
     cutOut->setZ(50);

@@ -40,6 +40,8 @@ namespace {
 
 Host* theHost = nullptr;
 Engine::Services* theServices = nullptr;
+/// Lives as long as the running engine.
+std::shared_ptr<const bool> theEngineLife;
 
 std::mutex postedMutex;
 std::vector<std::function<void()>> postedJobs;
@@ -52,11 +54,13 @@ void printLine(const std::string& line) {
 
 Engine::Engine(Host& host, const Settings& settings) {
     theHost = &host;
+    theEngineLife = std::make_shared<const bool>(true);
     services_ = std::make_unique<Services>(settings, host.writableFolder());
     theServices = services_.get();
 }
 
 Engine::~Engine() {
+    theEngineLife.reset();
     services_->director.end();
     services_.reset();
     theServices = nullptr;
@@ -93,6 +97,14 @@ void runPostedJobs() {
     const auto jobs = std::exchange(postedJobs, {});
     lock.unlock();
     for (const auto& job : jobs) job();
+}
+
+EnginePoster::EnginePoster() : engine_(theEngineLife) {}
+
+void EnginePoster::post(std::function<void()> job) const {
+    postToFrameLoop([engine = engine_, job = std::move(job)] {
+        if (!engine.expired()) job();
+    });
 }
 
 void Host::notice(const Notice& notice) {

@@ -43,4 +43,16 @@ void postToFrameLoop(std::function<void()> job);
 /// Runs the posted jobs, oldest first.
 void runPostedJobs();
 
+/// Posts to the frame loop for the engine that runs where it is made, on the frame loop, as work is asked for. What
+/// it posts does nothing once that engine is gone, so an engine hears nothing of an earlier one's threads.
+class EnginePoster {
+public:
+    EnginePoster();
+    /// From any thread.
+    void post(std::function<void()> job) const;
+
+private:
+    std::weak_ptr<const bool> engine_;
+};
+
 } // namespace kelmorath

@@ -3,11 +3,14 @@
 #include "app/excited_child.h"
 #include "app/scenes.h"
 #include "engine/files/assets.h"
+#include "engine/files/image.h"
 #include "engine/files/store.h"
 #include "engine/render/texture.h"
+#include "engine/workers.h"
 #include "host/pack.h"
 #include "support/game_test.h"
 
+#include <latch>
 #include <thread>
 
 namespace kelmorath {
@@ -130,6 +133,51 @@ TEST(Hardship, ADamagedPictureIsReportedThoughNoFrameDrawsIt) {
         game.step();
     }
     EXPECT_THAT(missingNames(game), testing::ElementsAre(name));
+}
+
+/// Returns once the workers have done all that was asked of them: each of their three threads is in a job asked after.
+void waitForTheWorkers() {
+    constexpr int kThreads = 3;
+    std::latch allThere(kThreads);
+    std::vector<std::future<void>> done;
+    for (int thread = 0; thread < kThreads; ++thread)
+        done.push_back(workers().start([&] { allThere.arrive_and_wait(); }));
+    for (const auto& job : done) job.wait();
+}
+
+TEST(Hardship, WhatAnEnginesThreadsFindIsNotHeardByTheEngineAfterIt) {
+    const TemporaryFolder folder;
+    const fs::path pack = folder.path() / "Qev";
+    copyPack(pack, {"Whole", std::numeric_limits<int>::max(), 1});
+    std::string bytes = readFile(pack / "LS_Bg.png").value();
+    std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2), bytes.end(), '\0');
+    fs::remove(pack / "LS_Bg.png");
+    ASSERT_TRUE(replaceFile(pack / "LS_Bg.png", bytes));
+    fs::create_directory(folder.path() / "blocked.png");
+
+    bool outcomeHeard = false;
+    const std::vector<std::pair<const char*, std::function<void(Driver&)>>> asks = {
+        {"a damaged picture", [](Driver& game) { game.open("LevelScreen"); }},
+        {"a picture that cannot be saved",
+         [&](Driver&) {
+             Image(4, 4).savePngLater((folder.path() / "blocked.png").string(), Image::Alpha::Keep,
+                                      [&](bool) { outcomeHeard = true; });
+         }},
+    };
+    for (const auto& [what, ask] : asks) {
+        SCOPED_TRACE(what);
+        {
+            Driver game({.assets = folder.path()});
+            ask(game);
+            waitForTheWorkers();
+            waitForAllPictureWrites();
+        }
+        Driver next({});
+        next.step();
+        EXPECT_THAT(next.events, testing::Not(testing::Contains(
+                                     testing::Field(&Driver::Event::kind, testing::AnyOf("log", "missing")))));
+        EXPECT_FALSE(outcomeHeard);
+    }
 }
 
 TEST(Hardship, AFolderThatCannotBeWrittenIsReportedAndPlayGoesOn) {

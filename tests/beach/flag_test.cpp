@@ -126,21 +126,27 @@ TEST_F(Flag, ALaterVisitStartsWhiteAndHoistsItsOwnFlag) {
     EXPECT_EQ(seenOnThePole(), kWhite);
 }
 
-TEST_F(Flag, StaysWhiteIfEitherPictureCannotBeWritten) {
-    for (const char* blocked : {"Image_Save.png", "Photo_click_0.png"}) {
-        SCOPED_TRACE(blocked);
-        std::filesystem::create_directory(writablePath(blocked));
+TEST_F(Flag, FliesFromMemoryIfEitherPictureCannotBeWritten) {
+    const auto paint = [this] {
         tapOn("Ph04_Paint-roller.png");
         tapOn("Ph04_Roler_03.png");
         forgetEvents();
         tapOn("Ph04_Yess.png");
-
-        EXPECT_THAT(namesOf("log"), Contains(HasSubstr("flag could not be saved")));
-        EXPECT_EQ(seenOnThePole(), kWhite);
-        EXPECT_EQ(sprite("Ph04_Flag.png").scale(), Vec2(1, 1));
-        EXPECT_TRUE(waitUntil([this] { return homePulses(); }, 2));
-        std::filesystem::remove(writablePath(blocked));
+    };
+    paint();
+    const Color painted = seenOnThePole();
+    ASSERT_NE(painted, kWhite);
+    for (const char* blocked : {"Image_Save.png", "Photo_click_0.png"}) {
+        SCOPED_TRACE(blocked);
         visit();
+        std::filesystem::remove(writablePath(blocked));
+        std::filesystem::create_directory(writablePath(blocked));
+        paint();
+
+        EXPECT_EQ(seenOnThePole(), painted);
+        EXPECT_TRUE(waitUntil([this] { return homePulses(); }, 2));
+        EXPECT_THAT(namesOf("log"), Contains(HasSubstr(fmt::format("cannot write \"{}\"", writablePath(blocked)))));
+        std::filesystem::remove(writablePath(blocked));
     }
 }
 

@@ -1,6 +1,8 @@
 #include "engine/files/assets.h"
+#include "engine/files/image.h"
 #include "engine/files/plist.h"
 #include "engine/files/store.h"
+#include "engine/render/texture.h"
 #include "engine/scene/particle_system.h"
 #include "engine/skeleton/skeleton.h"
 #include "support/stage_test.h"
@@ -295,6 +297,35 @@ TEST_F(Files, APictureSavedOffTheFrameIsReadBackNewAndHeardOfAtTheNextStep) {
         EXPECT_EQ(heard, saved) << name;
         EXPECT_EQ(logged(fmt::format("cannot write \"{}\"", path)), !saved) << name;
     }
+}
+
+TEST_F(Files, APictureBeingWrittenIsReadAsItsFileWillBeAndAFailedOneAsTheDiskHasIt) {
+    Image picture(5, 1);
+    picture.pixels = {{200, 100, 50, 255}, {100, 60, 3, 128}, {1, 2, 3, 7}, {250, 0, 1, 254}, {0, 0, 0, 0}};
+    for (const Image::Alpha alpha : {Image::Alpha::Keep, Image::Alpha::Drop}) {
+        const std::string path = writablePath("picture.png");
+        ASSERT_TRUE(picture.savePng(path, alpha));
+        const SavedPicture saving{std::make_shared<const Image>(picture), alpha};
+        EXPECT_EQ(saving.readBack().pixels, Image::decode(readFile(path).value())->pixels);
+        EXPECT_EQ(saving.png(), readFile(path));
+    }
+
+    // The writer is still busy with a large picture when the folder's write is asked for.
+    Image noise(2048, 2048);
+    std::mt19937 chance(1);
+    const auto byte = [&] { return static_cast<std::uint8_t>(chance()); };
+    std::ranges::generate(noise.pixels, [&] { return Color{byte(), byte(), byte(), 255}; });
+    std::move(noise).savePngLater(writablePath("noise.png"), Image::Alpha::Keep);
+    const std::string blocked = writablePath("a folder.png");
+    std::filesystem::create_directory(blocked);
+    mayBeMissing.insert(blocked);
+    Image(600, 400).savePngLater(blocked, Image::Alpha::Keep);
+    EXPECT_EQ(stage->add<Sprite>(0, blocked)->size(), Vec2(600, 400));
+    EXPECT_EQ(Image::measure(readFile(blocked).value_or("")), glm::ivec2(600, 400));
+    step();
+    textures().clear();
+    EXPECT_EQ(stage->add<Sprite>(0, blocked)->size(), Vec2(0, 0));
+    EXPECT_FALSE(readFile(blocked));
 }
 
 TEST_F(Files, TheExistsTestIsSilent) {

@@ -125,7 +125,14 @@ std::optional<std::string> readAtMost(const OpenFile& file, std::uintmax_t expec
 } // namespace
 
 std::optional<std::string> readFile(const fs::path& path, const FileSize& size, std::error_code& error) {
-    waitForPictureWrites(path);
+    // A picture that the game is saving is read as it will be, whatever becomes of the write.
+    if (const auto picture = pictureBeingWritten(path)) {
+        if (auto png = picture->png()) {
+            if (png->size() <= size.most) return png;
+            error = std::make_error_code(std::errc::file_too_large);
+            return std::nullopt;
+        }
+    }
     // Without blocking, so that a FIFO is refused rather than waited on.
     const OpenFile file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat status {};

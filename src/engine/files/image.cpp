@@ -38,6 +38,15 @@ const unsigned char* bytesOf(std::string_view file) {
     return reinterpret_cast<const unsigned char*>(file.data());
 }
 
+/// A premultiplied channel as a PNG file holds it, and back: the two ways need not meet at the same value.
+int unpremultiplied(int channel, int alpha) {
+    return alpha != 0 && alpha != 255 ? std::min(channel * 255 / alpha, 255) : channel;
+}
+
+std::uint8_t premultiplied(int channel, int alpha) {
+    return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
+}
+
 bool decodePng(std::string_view file, Image& image) {
     Png png;
     if (!png.open(file)) return false;
@@ -46,7 +55,7 @@ bool decodePng(std::string_view file, Image& image) {
     if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) return false;
     if (!hasAlpha) return true;
     for (Color& pixel : image.pixels) {
-        const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
+        const auto scaled = [&](int channel) { return premultiplied(channel, pixel.a); };
         pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
     }
     return true;
@@ -125,9 +134,8 @@ Encoded encodePng(const Image& image, Image::Alpha alpha) {
     std::vector<std::uint8_t> rows(image.pixels.size() * (keepAlpha ? 4 : 3));
     std::uint8_t* out = rows.data();
     for (const Color pixel : image.pixels) {
-        const bool premultiplied = keepAlpha && pixel.a != 0 && pixel.a != 255;
         for (const int channel : {pixel.r, pixel.g, pixel.b}) {
-            *out++ = static_cast<std::uint8_t>(premultiplied ? std::min(channel * 255 / pixel.a, 255) : channel);
+            *out++ = static_cast<std::uint8_t>(keepAlpha ? unpremultiplied(channel, pixel.a) : channel);
         }
         if (keepAlpha) *out++ = pixel.a;
     }
@@ -161,24 +169,28 @@ std::string normalPath(const std::filesystem::path& path) {
 class PictureWriter {
 public:
     struct Job {
-        Image image;
+        std::shared_ptr<const Image> image;
         std::string path;
         Image::Alpha alpha;
         std::function<void(bool saved)> done;
+        EnginePoster poster;
     };
 
     void add(Job job) {
         const std::scoped_lock lock(mutex_);
-        ++pending_[normalPath(job.path)];
+        Pending& pending = pending_[normalPath(job.path)];
+        ++pending.writes;
+        pending.newest = {job.image, job.alpha};
         jobs_.push_back(std::move(job));
         wake_.notify_all();
     }
 
-    void waitFor(const std::filesystem::path& path) {
-        std::unique_lock lock(mutex_);
-        if (pending_.empty()) return;
-        const std::string name = normalPath(path);
-        wake_.wait(lock, [&] { return !pending_.contains(name); });
+    std::optional<SavedPicture> newest(const std::filesystem::path& path) {
+        const std::scoped_lock lock(mutex_);
+        if (pending_.empty()) return std::nullopt;
+        const auto pending = pending_.find(normalPath(path));
+        if (pending == pending_.end()) return std::nullopt;
+        return pending->second.newest;
     }
 
     void waitForAll() {
@@ -193,14 +205,14 @@ private:
             Job job = std::move(jobs_.front());
             jobs_.pop_front();
             lock.unlock();
-            std::string failure = writePng(job.image, job.path, job.alpha);
+            std::string failure = writePng(*job.image, job.path, job.alpha);
             // Log lines and the game's callbacks belong to the frame loop.
-            postToFrameLoop([failure = std::move(failure), done = std::move(job.done)] {
+            job.poster.post([failure = std::move(failure), done = std::move(job.done)] {
                 if (!failure.empty()) logLine("{}", failure);
                 if (done) done(failure.empty());
             });
             lock.lock();
-            if (--pending_[normalPath(job.path)] == 0) pending_.erase(normalPath(job.path));
+            if (--pending_[normalPath(job.path)].writes == 0) pending_.erase(normalPath(job.path));
             wake_.notify_all();
         }
     }
@@ -208,7 +220,12 @@ private:
     std::mutex mutex_;
     std::condition_variable_any wake_;
     std::deque<Job> jobs_;
-    std::map<std::string, int> pending_;
+    /// The writes yet to end for each path, and the picture that the last of them writes.
+    struct Pending {
+        int writes = 0;
+        SavedPicture newest;
+    };
+    std::map<std::string, Pending> pending_;
     std::jthread thread_{[this](const std::stop_token& stop) { work(stop); }};
 };
 
@@ -259,11 +276,30 @@ bool Image::savePng(const std::string& path, Alpha alpha) const {
 }
 
 void Image::savePngLater(const std::string& path, Alpha alpha, std::function<void(bool saved)> done) && {
-    pictureWriter().add({.image = std::move(*this), .path = path, .alpha = alpha, .done = std::move(done)});
+    pictureWriter().add({.image = std::make_shared<const Image>(std::move(*this)),
+                         .path = path,
+                         .alpha = alpha,
+                         .done = std::move(done)});
 }
 
-void waitForPictureWrites(const std::filesystem::path& path) {
-    pictureWriter().waitFor(path);
+Image SavedPicture::readBack() const {
+    Image read = *image;
+    for (Color& pixel : read.pixels) {
+        const auto kept = [&](int channel) { return premultiplied(unpremultiplied(channel, pixel.a), pixel.a); };
+        pixel = alpha == Image::Alpha::Drop ? Color{pixel.r, pixel.g, pixel.b, 255}
+                                            : Color{kept(pixel.r), kept(pixel.g), kept(pixel.b), pixel.a};
+    }
+    return read;
+}
+
+std::optional<std::string> SavedPicture::png() const {
+    Encoded png = encodePng(*image, alpha);
+    if (!png.failure.empty()) return std::nullopt;
+    return std::move(png.file);
+}
+
+std::optional<SavedPicture> pictureBeingWritten(const std::filesystem::path& path) {
+    return pictureWriter().newest(path);
 }
 
 void waitForAllPictureWrites() {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,9 +40,22 @@ struct Image {
     std::vector<Color> pixels;
 };
 
-/// Returns once the pictures being written to that path are on the disk, or have failed.
-void waitForPictureWrites(const std::filesystem::path& path);
-/// The same for every path. Their outcomes are then posted to the frame loop.
+/// A picture on its way to its file.
+struct SavedPicture {
+    std::shared_ptr<const Image> image;
+    Image::Alpha alpha = Image::Alpha::Keep;
+
+    /// What a read of the file finds, to the last bit. It takes a while: for a worker.
+    Image readBack() const;
+    /// The bytes of the file; nothing if it cannot be encoded.
+    std::optional<std::string> png() const;
+};
+
+/// The picture that the last write asked for that path is writing, until that write is done or has failed: a read
+/// of the path meanwhile is served from it, and never waits for the disk.
+std::optional<SavedPicture> pictureBeingWritten(const std::filesystem::path& path);
+/// Returns once every picture being written is on the disk, or has failed. Their outcomes are then posted to the frame
+/// loop.
 void waitForAllPictureWrites();
 
 } // namespace kelmorath

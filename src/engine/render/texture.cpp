@@ -65,8 +65,7 @@ Image cropped(Image image, glm::ivec2 corner, glm::ivec2 size) {
 }
 
 /// Many pictures are a small thing on a large clear canvas, so only their ink is kept.
-Decoded decode(std::string_view file, GLenum format) {
-    auto whole = Image::decode(file);
+Decoded prepared(std::optional<Image> whole, GLenum format) {
     if (!whole) return {};
     const Vec2 size(whole->width, whole->height);
     const Rect ink = inkOf(*whole);
@@ -89,6 +88,14 @@ Texture::Texture(int width, int height) : size_(width, height) {
 }
 
 Texture::Texture(const std::string& name) : name_(name) {
+    // Straight from the pixels of a picture that the game is saving, which the disk may never hold.
+    if (auto picture = pictureBeingWritten(name)) {
+        size_ = {picture->image->width, picture->image->height};
+        decoding_ = std::make_unique<Decoding>();
+        decoding_->result = workers().start(
+            [picture = std::move(*picture), format = uploadFormat()] { return prepared(picture.readBack(), format); });
+        return;
+    }
     auto file = assets().read(name, kPictureFile);
     missing_ = !file;
     if (!file) return;
@@ -99,12 +106,13 @@ Texture::Texture(const std::string& name) : name_(name) {
     }
     size_ = *size;
     decoding_ = std::make_unique<Decoding>();
-    decoding_->result = workers().start([name, bytes = std::move(*file), format = uploadFormat()] {
-        Decoded decoded = decode(bytes, format);
-        // So that a run which never draws it hears of it too.
-        if (!decoded.image) postToFrameLoop([name] { assets().reportMissing(name, kDamaged); });
-        return decoded;
-    });
+    decoding_->result =
+        workers().start([name, bytes = std::move(*file), format = uploadFormat(), poster = EnginePoster()] {
+            Decoded decoded = prepared(Image::decode(bytes), format);
+            // So that a run which never draws it hears of it too.
+            if (!decoded.image) poster.post([name] { assets().reportMissing(name, kDamaged); });
+            return decoded;
+        });
 }
 
 Texture::~Texture() {

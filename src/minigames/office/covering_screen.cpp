@@ -9,10 +9,10 @@ namespace kelmorath::office {
 std::shared_ptr<Texture> CoveringScreen::photograph(Node& layer, std::initializer_list<Node*> leftOut) {
     textures().clear();
     for (Node* node : leftOut) node->setVisible(false);
-    const bool saved = saveScreenshot(layer, kScreenshotFile);
+    saveScreenshotLater(layer, kScreenshotFile, {});
     for (Node* node : leftOut) node->setVisible(true);
-    // After a failure the file may hold some older picture. Past the cache, this one lasts no longer than its screen.
-    return saved ? std::make_shared<Texture>(writablePath(kScreenshotFile)) : nullptr;
+    // From the picture being written, never an older file. Past the cache, this one lasts no longer than its screen.
+    return std::make_shared<Texture>(writablePath(kScreenshotFile));
 }
 
 Sprite* CoveringScreen::addBackdrop(Node* parent) const {

@@ -12,7 +12,7 @@ class CoveringScreen : public SceneLayer {
 public:
     struct Beneath {
         NodeRef<Node> layer;
-        /// Null if the screenshot could not be written.
+        /// Null if the screen was opened by itself. A screenshot whose file cannot be written shows all the same.
         std::shared_ptr<Texture> screenshot;
     };
 

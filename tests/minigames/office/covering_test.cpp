@@ -44,7 +44,7 @@ TEST_F(CoveringScreens, EachShowsANewScreenshotWithoutTheButtonsThatAreLeftOut) 
     EXPECT_EQ(pixelAt(squeezed({943, 735})), pixelAt({1000, 735})) << "bare sky";
 }
 
-TEST_F(CoveringScreens, DoWithoutABackdropIfTheScreenshotCannotBeWritten) {
+TEST_F(CoveringScreens, ShowTheNewScreenshotFromMemoryIfItCannotBeWritten) {
     constexpr std::uintmax_t kRoomLeft = 16384;
     pauseNewGame();
     // An older picture is there, and the disk is too full for the new one.
@@ -63,14 +63,17 @@ TEST_F(CoveringScreens, DoWithoutABackdropIfTheScreenshotCannotBeWritten) {
     room.rlim_cur = kRoomLeft;
     setrlimit(RLIMIT_FSIZE, &room);
 
+    constexpr Vec2 kHome{54, 740};
     open("phase_7");
     playphase_7(*this);
-    EXPECT_FALSE(hasBackdrop());
+    EXPECT_TRUE(hasBackdrop());
+    EXPECT_EQ(pixelAt(kHome), pixelAt({130, 740})) << "the office's bare wall, not the older picture";
+    step();
     EXPECT_THAT(namesOf("log"), Contains(HasSubstr("cannot write")));
-    draw();
 
     pauseNewGame();
-    EXPECT_FALSE(hasBackdrop());
+    EXPECT_TRUE(hasBackdrop());
+    EXPECT_GT(pixelAt(kHome).r, pixelAt(kHome).b) << "the frog game's orange home button";
     tapOn("pause_PLay.png");
     EXPECT_TRUE(waitForScene("FrogFun", 1));
 }
