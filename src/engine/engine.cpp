@@ -77,6 +77,9 @@ void Engine::step() {
 }
 
 void Engine::draw() {
+    // A quarter of a frame at 60 Hz. What is not handed over by then goes in the frame that first draws it.
+    constexpr Seconds kUploadBudget = 0.004;
+    services_->textures.uploadDecoded(kUploadBudget);
     services_->director.draw();
 }
 

@@ -12,19 +12,20 @@ Workers::~Workers() {
     for (std::jthread& thread : threads_) thread.request_stop();
 }
 
-void Workers::push(Job job) {
+void Workers::push(Job job, Turn turn) {
     const std::scoped_lock lock(mutex_);
-    jobs_.push_back(std::move(job));
+    (turn == Turn::BeforePictures ? urgentJobs_ : jobs_).push_back(std::move(job));
     wake_.notify_one();
 }
 
 void Workers::work(const std::stop_token& stop) {
     while (true) {
         std::unique_lock lock(mutex_);
-        wake_.wait(lock, stop, [this] { return !jobs_.empty(); });
+        wake_.wait(lock, stop, [this] { return !jobs_.empty() || !urgentJobs_.empty(); });
         if (stop.stop_requested()) return;
-        const auto job = std::move(jobs_.front());
-        jobs_.pop_front();
+        auto& queue = urgentJobs_.empty() ? jobs_ : urgentJobs_;
+        const auto job = std::move(queue.front());
+        queue.pop_front();
         lock.unlock();
         job(stop);
     }

@@ -19,9 +19,12 @@ public:
     /// Asks every job under way to stop, and waits for them.
     ~Workers();
 
-    /// A long job takes a stop token, and returns soon after it is set.
+    /// Sounds are short to decode, and due on the step that plays them; pictures can wait for a fade.
+    enum class Turn { InOrder, BeforePictures };
+
+    /// A long job takes a stop token, and returns soon after it is set. Jobs of one turn start in the order given.
     template <class Job>
-    auto start(Job job) {
+    auto start(Job job, Turn turn = Turn::InOrder) {
         auto run = [job = std::move(job)](const std::stop_token& stop) mutable {
             if constexpr (std::is_invocable_v<Job&, const std::stop_token&>) {
                 return job(stop);
@@ -32,19 +35,20 @@ public:
         using Result = decltype(run(std::stop_token()));
         auto task = std::make_shared<std::packaged_task<Result(const std::stop_token&)>>(std::move(run));
         auto result = task->get_future();
-        push([task](const std::stop_token& stop) { (*task)(stop); });
+        push([task](const std::stop_token& stop) { (*task)(stop); }, turn);
         return result;
     }
 
 private:
     using Job = std::function<void(const std::stop_token&)>;
 
-    void push(Job job);
+    void push(Job job, Turn turn);
     void work(const std::stop_token& stop);
 
     std::mutex mutex_;
     std::condition_variable_any wake_;
     std::deque<Job> jobs_;
+    std::deque<Job> urgentJobs_;
     std::vector<std::jthread> threads_;
 };
 

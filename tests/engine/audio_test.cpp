@@ -5,9 +5,12 @@
 
 #include <fmt/core.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <future>
+#include <latch>
+#include <span>
 
 namespace kelmorath {
 namespace {
@@ -128,6 +131,30 @@ TEST_F(Sound, ADecodeUnderWayStopsAtOnceWhenTheWorkersAreTakenDown) {
     // A decode that heard the stop gives nothing back, where one that ran on to the end would give the whole clip.
     pool.reset();
     EXPECT_EQ(decoding.get(), std::nullopt);
+}
+
+TEST_F(Sound, AClipIsDecodedBeforeThePicturesThatWaitForAWorker) {
+    Workers pool;
+    // Every thread waits at a gate of its own, so that one of them alone takes what is queued, in its order.
+    std::array<std::promise<void>, 3> gates;
+    std::latch waiting(std::ssize(gates));
+    for (auto& gate : gates) {
+        pool.start([&waiting, held = gate.get_future().share()] {
+            waiting.count_down();
+            held.wait();
+        });
+    }
+    waiting.wait();
+    std::string order;
+    std::vector<std::future<void>> done;
+    for (const char mark : {'p', 'q'}) done.push_back(pool.start([&order, mark] { order += mark; }));
+    for (const char mark : {'a', 'b'}) {
+        done.push_back(pool.start([&order, mark] { order += mark; }, Workers::Turn::BeforePictures));
+    }
+    gates[0].set_value();
+    for (auto& job : done) job.wait();
+    EXPECT_EQ(order, "abpq");
+    for (auto& gate : std::span(gates).subspan(1)) gate.set_value();
 }
 
 TEST_F(Sound, ATuneWhoseFileWentAwayBeforeItWasDecodedIsDecodedAgainOnceItIsBack) {

@@ -4,6 +4,8 @@
 #include "support/stage_test.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace kelmorath {
 namespace {
@@ -77,6 +79,25 @@ TEST_F(Drawing, AnEmptiedCacheLeavesSpritesWholeAndLoadsARewrittenFile) {
     EXPECT_EQ(pixelAt(45, 45), kBlue) << "another texture keeps the rectangle";
     before->setPicture(name);
     EXPECT_EQ(before->size(), Vec2(20, 20));
+}
+
+TEST_F(Drawing, APictureAskedForAheadIsHandedToGlBeforeTheFrameThatShowsIt) {
+    const auto name = picture("ahead.png", {300, 300}, kRed);
+    const auto asked = textures().get(name);
+    // Its worker finishes in time of its own, as during a fade.
+    for (int tries = 0; tries < 500 && !asked->decoded(); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_TRUE(asked->decoded());
+    draw();
+
+    const int before = Texture::lateUploads();
+    stage->add<Sprite>(0, name)->setPosition({200, 200});
+    EXPECT_EQ(pixelAt(200, 200), kRed);
+    EXPECT_EQ(Texture::lateUploads(), before);
+    // One asked for in the frame that draws it has to be handed over then.
+    stage->add<Sprite>(0, picture("late.png", {300, 300}, kBlue))->setPosition({700, 200});
+    EXPECT_EQ(pixelAt(700, 200), kBlue);
+    EXPECT_EQ(Texture::lateUploads(), before + 1);
 }
 
 TEST_F(Drawing, ALabelSitsAtTheTopOfItsBoxInItsColourAndOutline) {

@@ -74,9 +74,9 @@ class Audio::Clip {
 public:
     explicit Clip(std::string name) : name_(std::move(name)) {
         if (!assets().fits(name_, kClipFile)) return;
-        decoding_ = workers().start([path = (assets().searchPath() / name_).string()](const std::stop_token& stop) {
-            return decodeFile(path, stop);
-        });
+        decoding_ = workers().start([path = (assets().searchPath() / name_).string()](
+                                        const std::stop_token& stop) { return decodeFile(path, stop); },
+                                    Workers::Turn::BeforePictures);
     }
     Clip(const Clip&) = delete;
 

@@ -10,6 +10,7 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <span>
 #include <utility>
 
@@ -20,6 +21,9 @@ constexpr Rect kWhole{{0, 0}, {1, 1}};
 constexpr std::string_view kDamaged = "not a whole PNG or JPEG picture";
 
 int waitsForDecoding = 0;
+int uploadsWhileDrawing = 0;
+/// Whether the cache is handing GL what is ready, rather than a frame what it draws.
+bool uploadingAhead = false;
 
 /// Blue first where GL takes that: Mesa's software renderer draws only such textures on its fast path.
 GLenum uploadFormat() {
@@ -124,6 +128,7 @@ const Texture::Uploaded& Texture::uploaded() {
         if (decoding_->result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) ++waitsForDecoding;
         const Decoded decoded = std::exchange(decoding_, nullptr)->result.get();
         if (decoded.image) {
+            if (!uploadingAhead) ++uploadsWhileDrawing;
             upload({decoded.image->width, decoded.image->height}, decoded.image->pixels.data());
             uploaded_.opaque = decoded.opaque;
             uploaded_.ink = decoded.ink;
@@ -134,8 +139,16 @@ const Texture::Uploaded& Texture::uploaded() {
     return uploaded_;
 }
 
+bool Texture::decoded() const {
+    return !handedToGL() && decoding_->result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 int Texture::waits() {
     return waitsForDecoding;
+}
+
+int Texture::lateUploads() {
+    return uploadsWhileDrawing;
 }
 
 void Texture::upload(glm::ivec2 size, const Color* pixels) {
@@ -162,8 +175,25 @@ void Texture::write(glm::ivec2 corner, Image image) {
 
 std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
     auto& texture = textures_[name];
-    if (!texture || texture->missing()) texture = std::make_shared<Texture>(name);
+    if (!texture || texture->missing()) {
+        texture = std::make_shared<Texture>(name);
+        if (!texture->handedToGL()) decoding_.push_back(texture);
+    }
     return texture;
+}
+
+void TextureCache::uploadDecoded(Seconds budget) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto spent = [&] { return std::chrono::duration<Seconds>(std::chrono::steady_clock::now() - start).count(); };
+    uploadingAhead = true;
+    std::erase_if(decoding_, [&](const std::weak_ptr<Texture>& asked) {
+        const auto texture = asked.lock();
+        if (!texture) return true;
+        if (!texture->decoded() || spent() > budget) return false;
+        texture->uploaded();
+        return true;
+    });
+    uploadingAhead = false;
 }
 
 } // namespace kelmorath

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/clock.h"
 #include "engine/geometry.h"
+
+#include <deque>
 
 #include <memory>
 #include <string>
@@ -39,9 +42,15 @@ public:
         Rect ink;
     };
     const Uploaded& uploaded();
+    /// Whether GL has all that it will get: the pixels, or the word that there are none.
+    bool handedToGL() const { return decoding_ == nullptr; }
+    /// Whether the pixels are ready for GL, and have not been handed to it yet.
+    bool decoded() const;
     /// Since the start: how often the frame loop had to wait for a worker to finish a picture, as it does for one that
     /// is asked for only when it is to be drawn.
     static int waits();
+    /// Since the start: how often a frame had to hand GL a picture when it first drew it.
+    static int lateUploads();
 
 private:
     struct Decoding;
@@ -62,9 +71,14 @@ public:
     std::shared_ptr<Texture> get(const std::string& name);
     /// Forgets every picture. Those on show live on through their sprites.
     void clear() { textures_.clear(); }
+    /// Hands GL the pictures that the workers have finished, for as long as the budget lasts, so that the frame
+    /// which first draws one need not: a scene asks for its pictures when it is built, and shows them a fade later.
+    void uploadDecoded(Seconds budget);
 
 private:
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
+    /// Asked for, and not handed to GL yet, oldest first.
+    std::deque<std::weak_ptr<Texture>> decoding_;
 };
 
 TextureCache& textures();
