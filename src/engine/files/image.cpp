@@ -169,9 +169,8 @@ std::string normalPath(const std::filesystem::path& path) {
 class PictureWriter {
 public:
     struct Job {
-        std::shared_ptr<const Image> image;
+        SavedPicture picture;
         std::string path;
-        Image::Alpha alpha;
         std::function<void(bool saved)> done;
         EnginePoster poster;
     };
@@ -180,7 +179,7 @@ public:
         const std::scoped_lock lock(mutex_);
         Pending& pending = pending_[normalPath(job.path)];
         ++pending.writes;
-        pending.newest = {job.image, job.alpha};
+        pending.newest = job.picture;
         jobs_.push_back(std::move(job));
         wake_.notify_all();
     }
@@ -205,7 +204,7 @@ private:
             Job job = std::move(jobs_.front());
             jobs_.pop_front();
             lock.unlock();
-            std::string failure = writePng(*job.image, job.path, job.alpha);
+            std::string failure = writePng(*job.picture.image, job.path, job.picture.alpha);
             // Log lines and the game's callbacks belong to the frame loop.
             job.poster.post([failure = std::move(failure), done = std::move(job.done)] {
                 if (!failure.empty()) logLine("{}", failure);
@@ -276,10 +275,8 @@ bool Image::savePng(const std::string& path, Alpha alpha) const {
 }
 
 void Image::savePngLater(const std::string& path, Alpha alpha, std::function<void(bool saved)> done) && {
-    pictureWriter().add({.image = std::make_shared<const Image>(std::move(*this)),
-                         .path = path,
-                         .alpha = alpha,
-                         .done = std::move(done)});
+    pictureWriter().add(
+        {.picture = {std::make_shared<const Image>(std::move(*this)), alpha}, .path = path, .done = std::move(done)});
 }
 
 Image SavedPicture::readBack() const {
