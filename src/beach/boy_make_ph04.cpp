@@ -295,11 +295,9 @@ void BoyMake_ph04::callPaintScreen() {
 }
 
 void BoyMake_ph04::hoistFlag(std::shared_ptr<Texture> photo) {
-    if (photo) {
-        // The whole photo goes into the white flag's rectangle, and the flag is only a corner of it.
-        castleFlag->setTexture(std::move(photo));
-        castleFlag->setScale(2);
-    }
+    // The whole photo goes into the white flag's rectangle, and the flag is only a corner of it.
+    castleFlag->setTexture(std::move(photo));
+    castleFlag->setScale(2);
     particles->ResetParticle(false, {618, 566}, 0);
     boy->rejoice(CastleBoy::kStartsClapping, 0.3);
     playOneOf(kClosingLines);
