@@ -1,6 +1,7 @@
 // The game under a host that has set the process's locale from its environment, as a JVM's launcher does.
 
 #include "driver/protocol.h"
+#include "engine/audio/audio.h"
 #include "engine/files/assets.h"
 #include "engine/files/store.h"
 #include "engine/scene/particle_system.h"
@@ -49,6 +50,8 @@ std::string gameOf(const std::vector<std::string>& script) {
             if (const auto* particles = dynamic_cast<const ParticleSystem*>(node))
                 game << ' ' << particles->particleCount();
         }
+        game << "\nmix";
+        for (const float sample : audio().lastMix()) game << ' ' << sample;
         game << '\n';
     }
     return game.str();
@@ -79,6 +82,10 @@ TEST(UnderADecimalComma, TheSameSeedGivesTheSameGameAsUnderC) {
     // The penalty kick's physics and particles, and WriteReview's glitter.
     const std::vector<std::string> script = {
         "open Football", "wait 1", "drag 512 165 512 485", "wait 2", "nodes", "open WriteReview", "wait 2", "nodes"};
+    // A setting of the mixer's own that it reads as a number, by the locale of the thread that opens it.
+    const TemporaryFolder settings;
+    writeWholeFile(settings.path() / "alsoft.conf", "volume-adjust = -6.5\n");
+    setenv("ALSOFT_CONF", (settings.path() / "alsoft.conf").c_str(), 1);
     const std::string reference = gameInAFreshProcess(script);
 
     const HostLocale host(kDecimalComma);

@@ -269,6 +269,7 @@ void Store::waitUntilWritten() {
 }
 
 void Store::write(const std::stop_token& stop) {
+    const CLocale cLocale; // a new thread starts in the process's locale
     std::unique_lock lock(mutex_);
     // What is pending when the store is taken down is written all the same.
     while (work_.wait(lock, stop, [this] { return pending_.has_value(); })) {
