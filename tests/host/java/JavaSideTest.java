@@ -34,8 +34,8 @@ public class JavaSideTest {
     public static void main(String[] arguments) throws Exception {
         System.loadLibrary("kelmorath");
         System.loadLibrary("java_test_surface");
-        check(System.getProperty("sun.jnu.encoding").equals("UTF-8"), "file names are UTF-8, as on a device");
         check(decimalPoint().equals(","), "the launcher has set a locale with a decimal comma");
+        check(System.getProperty("sun.jnu.encoding").equals("UTF-8"), "file names are UTF-8, as on a device");
         data = Files.createTempDirectory("kelmorath-java-" + EMOJI);
         Files.writeString(data.resolve("settings.json"), "{\"Volume\": 0.25}");
         // The pack too lies under folders whose names hold an emoji.
