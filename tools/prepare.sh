@@ -4,7 +4,7 @@ packages=(
     g++ cmake ninja-build ccache mold pkg-config clang-format clang-tidy git
     libbox2d-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libsdl2-dev libopenal-dev
     libavformat-dev libavcodec-dev libswresample-dev libpng-dev libturbojpeg0-dev libfreetype-dev libfontconfig-dev
-    libplist-dev nlohmann-json3-dev libglm-dev libfmt-dev libcli11-dev default-jdk-headless
+    libplist-dev nlohmann-json3-dev locales libglm-dev libfmt-dev libcli11-dev default-jdk-headless
     libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool xdg-utils
     python3 python3-numpy python3-pil librsvg2-bin flite ffmpeg ca-certificates
     fonts-comic-neue fonts-dejavu-core fonts-dseg fonts-liberation

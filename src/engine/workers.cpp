@@ -1,5 +1,7 @@
 #include "engine/workers.h"
 
+#include "engine/locale.h"
+
 namespace kelmorath {
 
 Workers::Workers() {
@@ -19,6 +21,7 @@ void Workers::push(Job job, Turn turn) {
 }
 
 void Workers::work(const std::stop_token& stop) {
+    const CLocale cLocale; // a new thread starts in the process's locale
     while (true) {
         std::unique_lock lock(mutex_);
         wake_.wait(lock, stop, [this] { return !jobs_.empty() || !urgentJobs_.empty(); });

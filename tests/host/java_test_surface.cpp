@@ -8,6 +8,7 @@
 #include <jni.h>
 
 #include <array>
+#include <clocale>
 
 /// Of its own: Java looks for the hook through the libraries that this one links, and would run the game's again.
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM*, void*) {
@@ -28,4 +29,9 @@ extern "C" JNIEXPORT jint JNICALL Java_JavaSideTest_pixelAt(JNIEnv*, jclass, jin
 
 extern "C" JNIEXPORT void JNICALL Java_JavaSideTest_saveToGallery(JNIEnv*, jclass) {
     kelmorath::demoClass::saveToGallry("\xF0\x9F\x98\x80 \xC3\xA9t\xC3\xA9.png");
+}
+
+/// The decimal point of the locale that the calling thread is in.
+extern "C" JNIEXPORT jstring JNICALL Java_JavaSideTest_decimalPoint(JNIEnv* env, jclass) {
+    return env->NewStringUTF(std::localeconv()->decimal_point);
 }

@@ -3,6 +3,7 @@
 #include "app/scenes.h"
 #include "engine/files/image.h"
 #include "engine/input/input.h"
+#include "engine/locale.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/director.h"
 #include "engine/starting_values.h"
@@ -48,6 +49,8 @@ constexpr const char* kNoticeKinds[] = {"scene", "effect", "music", "effect_stop
 } // namespace
 
 Driver::Driver(Options options) : options_(std::move(options)), surface_(options_.window.x, options_.window.y) {
+    // Each call plays in the C locale, whatever its process has set, and gives the caller's back (as a JVM's natives).
+    const CLocale cLocale;
     // Whatever drivers played before in this process, the same seed and script give the same game.
     if (!options_.sameProcess) restoreStartingValues();
     mountPack(options_.assets.empty() ? builtPack() : options_.assets);
@@ -59,11 +62,15 @@ Driver::Driver(Options options) : options_(std::move(options)), surface_(options
     app_.launch();
 }
 
-Driver::~Driver() = default;
+Driver::~Driver() {
+    const CLocale cLocale;
+    engine_.reset();
+}
 
 // ---- Playing
 
 void Driver::open(const std::string& sceneName, const Globals& globals) {
+    const CLocale cLocale;
     const auto entry = std::ranges::find(allScenes(), sceneName, &SceneEntry::name);
     if (entry == allScenes().end()) throw std::invalid_argument("no scene is called " + sceneName);
     for (const auto& [name, value] : globals) {
@@ -78,6 +85,7 @@ void Driver::open(const std::string& sceneName, const Globals& globals) {
 }
 
 void Driver::step() {
+    const CLocale cLocale;
     const auto start = std::chrono::steady_clock::now();
     engine_->step();
     if (options_.draw) draw();
@@ -94,6 +102,7 @@ void Driver::wait(Seconds duration) {
 }
 
 void Driver::touch(TouchPhase phase, Vec2 point, int finger) {
+    const CLocale cLocale;
     input().touch(phase, {finger, point});
     step();
 }
@@ -117,6 +126,7 @@ void Driver::drag(const std::vector<Vec2>& path) {
 }
 
 void Driver::back() {
+    const CLocale cLocale;
     input().keyReleased(Key::Back);
     step();
 }
@@ -126,11 +136,13 @@ void Driver::tilt(float x) {
 }
 
 void Driver::background() {
+    const CLocale cLocale;
     input().releaseAll();
     app_.enterBackground();
 }
 
 void Driver::foreground() {
+    const CLocale cLocale;
     app_.enterForeground();
 }
 
@@ -146,6 +158,7 @@ std::string Driver::sceneName() const {
 }
 
 void Driver::draw() {
+    const CLocale cLocale;
     const auto callsBefore = renderer().drawCalls();
     engine_->draw();
     glFinish();
@@ -153,6 +166,7 @@ void Driver::draw() {
 }
 
 void Driver::shot(const std::string& file) {
+    const CLocale cLocale;
     // The system would end the name there, and write another file.
     if (file.find('\0') != std::string::npos) throw std::invalid_argument("a file name holds no NUL");
     draw();

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/files/assets.h"
+#include "engine/locale.h"
 #include "engine/log.h"
 
 #include <png.h>
@@ -199,6 +200,7 @@ public:
 
 private:
     void work(const std::stop_token& stop) {
+        const CLocale cLocale; // a new thread starts in the process's locale
         std::unique_lock lock(mutex_);
         while (wake_.wait(lock, stop, [&] { return !jobs_.empty(); })) {
             Job job = std::move(jobs_.front());

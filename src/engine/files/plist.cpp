@@ -2,6 +2,7 @@
 
 #include "engine/files/assets.h"
 #include "engine/files/ranges.h"
+#include "engine/locale.h"
 
 #include <fmt/core.h>
 #include <plist/plist.h>
@@ -174,6 +175,8 @@ Plist Plist::load(const std::string& name) {
     Integers integers;
     const std::string xml = withIntegersIndexed(*bytes, integers);
     plist_t root = nullptr;
+    // libplist reads a real with atof(), which follows the thread's locale: a decimal comma would cut 0.8 to 0.
+    const CLocale cLocale;
     plist_from_xml(xml.data(), static_cast<std::uint32_t>(xml.size()), &root);
     const std::unique_ptr<void, decltype(&plist_free)> owned(root, plist_free);
     // The parser accepts a file that was cut between two values.

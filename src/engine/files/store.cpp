@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/files/assets.h"
+#include "engine/locale.h"
 #include "engine/log.h"
 
 #include <nlohmann/json.hpp>
@@ -177,6 +178,9 @@ void Store::Unreported::log() {
 bool Store::load() {
     std::string text = readFile(file_, kStoreFile).value_or("");
     std::map<std::string, std::string> overflowed;
+    // The parser hands over a number's text with the locale's decimal point in place of the file's: under a decimal
+    // comma, 1.0 would come as "1,0", and be taken for an integer.
+    const CLocale cLocale;
     for (;;) {
         Reader reader;
         if (json::sax_parse(text, &reader)) {
@@ -265,6 +269,7 @@ void Store::waitUntilWritten() {
 }
 
 void Store::write(const std::stop_token& stop) {
+    const CLocale cLocale; // a new thread starts in the process's locale
     std::unique_lock lock(mutex_);
     // What is pending when the store is taken down is written all the same.
     while (work_.wait(lock, stop, [this] { return pending_.has_value(); })) {

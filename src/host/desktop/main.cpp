@@ -1,3 +1,4 @@
+#include "engine/locale.h"
 #include "engine/log.h"
 #include "host/desktop/player.h"
 #include "host/pack.h"
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
     CLI11_PARSE(command, argc, argv);
 
     try {
+        // As under any host: whatever locale the process has, the game runs in the C locale.
+        const CLocale cLocale;
         mountPack(assets);
         Player(data, fullscreen).run();
     } catch (const std::runtime_error& error) {

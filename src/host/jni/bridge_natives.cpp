@@ -1,4 +1,5 @@
-// The natives of AndroidJNI and AsyncExtractor. Java may call them on any thread.
+// The natives of AndroidJNI and AsyncExtractor. Java may call them on any thread. Each hands its work to the frame
+// loop, which runs the game in the C locale.
 
 #include "bridge/build_settings.h"
 #include "bridge/callbacks.h"

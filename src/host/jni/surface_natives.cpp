@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/files/assets.h"
 #include "engine/input/input.h"
+#include "engine/locale.h"
 #include "engine/log.h"
 #include "engine/scene/director.h"
 #include "host/jni/java_host.h"
@@ -45,9 +46,11 @@ bool onFrameLoop() {
 }
 
 /// A Java method that the game is calling may call a native in turn. That one must not enter the game again, in the
-/// middle of a touch or a step: its job runs as soon as the outer call is done.
+/// middle of a touch or a step: its job runs as soon as the outer call is done. The game runs in the C locale, whatever
+/// the JVM's launcher set for the process, and the thread goes back to Java in Java's own.
 void enterGame(const std::function<void()>& work) {
     if (std::exchange(insideGame, true)) return;
+    const CLocale cLocale;
     work();
     while (std::exchange(jobIsUrgent, false)) runPostedJobs();
     insideGame = false;
@@ -73,6 +76,7 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
 // ---- On the frame loop: the thread whose GL context is current
 
 SURFACE_NATIVE(void, nativeSurfaceCreated)(JNIEnv* env, jobject, jint width, jint height, jstring writableFolder) {
+    const CLocale cLocale;
     // A second surface means that the first one's pictures were lost with it: the game starts again from its splash.
     const std::filesystem::path mounted = session ? assets().searchPath() : "";
     delete session;

@@ -25,6 +25,8 @@ public class JavaSideTest {
     static native int pixelAt(int x, int y);
     /** Has the running game ask for a picture to be saved to the gallery, by a name with an emoji and an accent. */
     static native void saveToGallery();
+    /** On the calling thread. */
+    static native String decimalPoint();
 
     static String pack;
     static Path data;
@@ -32,8 +34,10 @@ public class JavaSideTest {
     public static void main(String[] arguments) throws Exception {
         System.loadLibrary("kelmorath");
         System.loadLibrary("java_test_surface");
+        check(decimalPoint().equals(","), "the launcher has set a locale with a decimal comma");
         check(System.getProperty("sun.jnu.encoding").equals("UTF-8"), "file names are UTF-8, as on a device");
         data = Files.createTempDirectory("kelmorath-java-" + EMOJI);
+        Files.writeString(data.resolve("settings.json"), "{\"Volume\": 0.25}");
         // The pack too lies under folders whose names hold an emoji.
         pack = Files.createSymbolicLink(data.resolve("pack " + EMOJI), Path.of(arguments[0])).toString();
         try {
@@ -45,6 +49,7 @@ public class JavaSideTest {
             handsOnTouchesAndTheBackKey();
             takesCallbacksWhilePaused();
             startsAgainOnANewSurface();
+            keepsItsNumbersAndTheHostsLocale();
             handsTextToJavaAsItIs();
         } finally {
             try (Stream<Path> files = Files.list(data)) {
@@ -169,6 +174,15 @@ public class JavaSideTest {
         nativeSurfaceCreated(WIDTH, HEIGHT, data.toString());
         play(1.5);
         check(pixelAt(5, 5) != 0, "the game is drawn again from the same pack");
+    }
+
+    /** The second surface's store has read what the first one's wrote. */
+    static void keepsItsNumbersAndTheHostsLocale() throws Exception {
+        check(stored("\"Volume\": 0.25") && stored("\"AdScaleRatio\": 1.0"), "the store keeps its numbers");
+        try (Stream<Path> files = Files.list(data)) {
+            check(files.noneMatch(file -> file.getFileName().toString().contains("damaged")), "nothing is set aside");
+        }
+        check(decimalPoint().equals(","), "the host's locale is as it set it");
     }
 
     static void handsTextToJavaAsItIs() {
