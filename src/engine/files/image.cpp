@@ -275,7 +275,7 @@ bool Image::savePng(const std::string& path, Alpha alpha) const {
 }
 
 SavedPicture Image::savePngLater(const std::string& path, Alpha alpha, std::function<void(bool saved)> done) && {
-    const SavedPicture picture{std::make_shared<const Image>(std::move(*this)), alpha};
+    SavedPicture picture{std::make_shared<const Image>(std::move(*this)), alpha};
     pictureWriter().add({.picture = picture, .path = path, .done = std::move(done)});
     return picture;
 }
