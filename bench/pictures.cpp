@@ -89,8 +89,7 @@ void aBackdropWrittenOnTheFrameLoop(benchmark::State& state) {
 void aBackdropWrittenOffIt(benchmark::State& state) {
     Node& shown = scene();
     for (auto _ : state) {
-        saveScreenshotLater(shown, kFile, {});
-        benchmark::DoNotOptimize(std::make_shared<Texture>(writablePath(kFile)));
+        benchmark::DoNotOptimize(std::make_shared<Texture>(saveScreenshotLater(shown, kFile, {}), writablePath(kFile)));
         finishTheWrites(state);
     }
 }
@@ -114,7 +113,7 @@ void theFlagWrittenOnTheFrameLoop(benchmark::State& state) {
         // Now written off the frame loop, so its save waits here to be timed as before.
         waitForAllPictureWrites();
         state.ResumeTiming();
-        static_cast<RenderTexture&>(*cut).image().savePng(writablePath(beach::kFlagFile), Image::Alpha::Keep);
+        static_cast<RenderTexture&>(*cut.sprite).image().savePng(writablePath(beach::kFlagFile), Image::Alpha::Keep);
         textures().clear();
         benchmark::DoNotOptimize(textures().get(writablePath(beach::kFlagFile)));
         finishTheWrites(state);

@@ -7,10 +7,9 @@
 namespace kelmorath::beach {
 namespace {
 
-/// Past the cache, which may hold an earlier file of that name.
-std::shared_ptr<Texture> loadSaved(const std::string& file) {
-    textures().clear();
-    return textures().get(writablePath(file));
+/// From the picture itself, never its file, which holds what an earlier visit left if the write fails.
+std::shared_ptr<Texture> shown(const SavedPicture& picture, const std::string& file) {
+    return std::make_shared<Texture>(picture, writablePath(file));
 }
 
 void paintAt(RenderTexture& canvas, Sprite& sprite, Vec2 where) {
@@ -23,13 +22,13 @@ void paintAt(RenderTexture& canvas, Sprite& sprite, Vec2 where) {
 } // namespace
 
 std::shared_ptr<Texture> photographFlag(Node& view, Sprite& mask) {
-    saveScreenshotLater(view, kScreenshotFile, {});
-    const auto screenshot = makeNode<Sprite>(loadSaved(kScreenshotFile));
-    maskedSpriteWithSprite(*screenshot, mask, 0, 0);
-    return loadSaved(kFlagFile);
+    // So that whoever loads either file by name later finds it afresh, and no earlier one of the cache.
+    textures().clear();
+    const auto screenshot = makeNode<Sprite>(shown(saveScreenshotLater(view, kScreenshotFile, {}), kScreenshotFile));
+    return shown(maskedSpriteWithSprite(*screenshot, mask, 0, 0).saved, kFlagFile);
 }
 
-std::shared_ptr<Sprite> maskedSpriteWithSprite(Sprite& picture, Sprite& mask, float x, float y) {
+FlagCut maskedSpriteWithSprite(Sprite& picture, Sprite& mask, float x, float y) {
     mask.setBlend(kBlendReplace);
     mask.texture()->setSmooth(false);
     picture.setBlend({Blend::Factor::DestinationAlpha, Blend::Factor::Zero});
@@ -39,11 +38,11 @@ std::shared_ptr<Sprite> maskedSpriteWithSprite(Sprite& picture, Sprite& mask, fl
     const auto cutOut = makeNode<RenderTexture>(windowSize());
     paintAt(*cutOut, mask, corner);
     paintAt(*cutOut, picture, picture.size() / 2.F - mask.position() + corner + Vec2(-x, y));
-    cutOut->image().savePngLater(writablePath(kFlagFile), Image::Alpha::Keep);
+    SavedPicture saved = cutOut->image().savePngLater(writablePath(kFlagFile), Image::Alpha::Keep);
 
     cutOut->setPosition(mask.position());
     cutOut->setZ(50);
-    return cutOut;
+    return {cutOut, std::move(saved)};
 }
 
 } // namespace kelmorath::beach

@@ -136,6 +136,8 @@ TEST_F(Flag, FliesFromMemoryIfEitherPictureCannotBeWritten) {
     paint();
     const Color painted = seenOnThePole();
     ASSERT_NE(painted, kWhite);
+    // Each write fails before the photo looks for its pictures.
+    holdsForPictureWrites = true;
     for (const char* blocked : {"Image_Save.png", "Photo_click_0.png"}) {
         SCOPED_TRACE(blocked);
         visit();
@@ -148,6 +150,32 @@ TEST_F(Flag, FliesFromMemoryIfEitherPictureCannotBeWritten) {
         EXPECT_THAT(namesOf("log"), Contains(HasSubstr(fmt::format("cannot write \"{}\"", writablePath(blocked)))));
         std::filesystem::remove(writablePath(blocked));
     }
+}
+
+TEST_F(Flag, OnAFullDiskHoistsItsOwnFlagAndNotThePicturesOfAnEarlierVisit) {
+    constexpr rlim_t kRoomLeft = 4096;
+    const auto paint = [this](const char* roller) {
+        tapOn("Ph04_Paint-roller.png");
+        tapOn(roller);
+        finish();
+        return seenOnThePole();
+    };
+    const Color painted = paint("Ph04_Roler_03.png");
+    visit();
+    const Color earlier = paint("Ph04_Roler_05.png");
+    ASSERT_NE(earlier, painted);
+    for (const char* file : {"Image_Save.png", "Photo_click_0.png"}) {
+        ASSERT_GT(std::filesystem::file_size(writablePath(file)), kRoomLeft) << file;
+    }
+
+    visit();
+    const FullDisk full(kRoomLeft);
+    // Both writes fail before the photo looks for its pictures.
+    holdsForPictureWrites = true;
+    EXPECT_EQ(paint("Ph04_Roler_03.png"), painted);
+    expectPaint({540, 472}, earlier);
+    step();
+    EXPECT_THAT(namesOf("log"), Contains(HasSubstr("cannot write \"" + writablePath("Photo_click_0.png"))));
 }
 
 } // namespace

@@ -319,13 +319,15 @@ TEST_F(Files, APictureBeingWrittenIsReadAsItsFileWillBeAndAFailedOneAsTheDiskHas
     const std::string blocked = writablePath("a folder.png");
     std::filesystem::create_directory(blocked);
     mayBeMissing.insert(blocked);
-    Image(600, 400).savePngLater(blocked, Image::Alpha::Keep);
+    const SavedPicture asked = Image(600, 400).savePngLater(blocked, Image::Alpha::Keep);
     EXPECT_EQ(stage->add<Sprite>(0, blocked)->size(), Vec2(600, 400));
     EXPECT_EQ(Image::measure(readFile(blocked).value_or("")), glm::ivec2(600, 400));
     step();
     textures().clear();
     EXPECT_EQ(stage->add<Sprite>(0, blocked)->size(), Vec2(0, 0));
     EXPECT_FALSE(readFile(blocked));
+    // The picture that the save was given still shows.
+    EXPECT_EQ(stage->add<Sprite>(0, std::make_shared<Texture>(asked, blocked))->size(), Vec2(600, 400));
 }
 
 TEST_F(Files, TheExistsTestIsSilent) {

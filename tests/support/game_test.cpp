@@ -1,9 +1,11 @@
 #include "support/game_test.h"
 
+#include "engine/files/image.h"
 #include "navigation/exit_popup.h"
 #include "toolkit/effects.h"
 
 #include <algorithm>
+#include <csignal>
 
 void glm::PrintTo(const vec2& point, std::ostream* out) {
     *out << '(' << point.x << ", " << point.y << ')';
@@ -119,6 +121,24 @@ void GameTest::forgetEvents() {
         if (!mayBeMissing.contains(name)) ADD_FAILURE() << "missing asset: " << name;
     }
     events.clear();
+}
+
+std::filesystem::path GameTest::writableFolder() const {
+    if (holdsForPictureWrites) waitForAllPictureWrites();
+    return Driver::writableFolder();
+}
+
+FullDisk::FullDisk(rlim_t roomLeft) : signal_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    rlimit room = before_;
+    room.rlim_cur = roomLeft;
+    setrlimit(RLIMIT_FSIZE, &room);
+}
+
+// Later tests in this process get their room back, and a file too big for it ends them again.
+FullDisk::~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, signal_);
 }
 
 } // namespace kelmorath

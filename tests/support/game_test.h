@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <set>
 
@@ -89,9 +90,26 @@ public:
 
     /// For a test about a missing asset.
     std::set<std::string> mayBeMissing;
+    /// Holds the frame loop, whenever the game asks where its files go, until every picture being written is on the
+    /// disk or has failed: a busy device may keep it off the processor for longer than a write takes.
+    bool holdsForPictureWrites = false;
+    std::filesystem::path writableFolder() const override;
 
 protected:
     void TearDown() override { forgetEvents(); }
+};
+
+/// While it lives, no file that the process writes grows past the room left, as on a nearly full disk: a write beyond
+/// it fails, rather than end the process with a signal.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t roomLeft);
+    FullDisk(const FullDisk&) = delete;
+    ~FullDisk();
+
+private:
+    rlimit before_{};
+    void (*signal_)(int) = nullptr;
 };
 
 /// Matches a time to within a step and a half.

@@ -276,9 +276,10 @@ bool Image::savePng(const std::string& path, Alpha alpha) const {
     return failure.empty();
 }
 
-void Image::savePngLater(const std::string& path, Alpha alpha, std::function<void(bool saved)> done) && {
-    pictureWriter().add(
-        {.picture = {std::make_shared<const Image>(std::move(*this)), alpha}, .path = path, .done = std::move(done)});
+SavedPicture Image::savePngLater(const std::string& path, Alpha alpha, std::function<void(bool saved)> done) && {
+    SavedPicture picture{std::make_shared<const Image>(std::move(*this)), alpha};
+    pictureWriter().add({.picture = picture, .path = path, .done = std::move(done)});
+    return picture;
 }
 
 Image SavedPicture::readBack() const {

@@ -12,6 +12,8 @@
 
 namespace kelmorath {
 
+struct SavedPicture;
+
 /// Pixels in memory, top row first, their colours premultiplied by alpha.
 struct Image {
     enum class Alpha { Keep, Drop };
@@ -32,8 +34,9 @@ struct Image {
     /// Encodes and writes the file now. A failure is logged.
     bool savePng(const std::string& path, Alpha alpha) const;
     /// The same on a thread of its own, in the order asked, while the frame is drawn and shown. `done` runs at the
-    /// start of the next step, after the failure's log line if it failed; that step waits for what is left.
-    void savePngLater(const std::string& path, Alpha alpha, std::function<void(bool saved)> done = {}) &&;
+    /// start of the next step, after the failure's log line if it failed; that step waits for what is left. Returns
+    /// the picture being written, which is what the file will hold, whatever becomes of the write.
+    SavedPicture savePngLater(const std::string& path, Alpha alpha, std::function<void(bool saved)> done = {}) &&;
 
     int width = 0;
     int height = 0;

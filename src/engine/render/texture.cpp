@@ -93,11 +93,8 @@ Texture::Texture(int width, int height) : size_(width, height) {
 
 Texture::Texture(const std::string& name) : name_(name) {
     // Straight from the pixels of a picture that the game is saving, which the disk may never hold.
-    if (auto picture = pictureBeingWritten(name)) {
-        size_ = {picture->image->width, picture->image->height};
-        decoding_ = std::make_unique<Decoding>();
-        decoding_->result = workers().start(
-            [picture = std::move(*picture), format = uploadFormat()] { return prepared(picture.readBack(), format); });
+    if (const auto picture = pictureBeingWritten(name)) {
+        prepare(*picture);
         return;
     }
     auto file = assets().read(name, kPictureFile);
@@ -117,6 +114,10 @@ Texture::Texture(const std::string& name) : name_(name) {
             if (!decoded.image) poster.post([name] { assets().reportMissing(name, kDamaged); });
             return decoded;
         });
+}
+
+Texture::Texture(const SavedPicture& picture, std::string name) : name_(std::move(name)) {
+    prepare(picture);
 }
 
 Texture::~Texture() {
@@ -149,6 +150,13 @@ int Texture::waits() {
 
 int Texture::lateUploads() {
     return uploadsWhileDrawing;
+}
+
+void Texture::prepare(const SavedPicture& picture) {
+    size_ = {picture.image->width, picture.image->height};
+    decoding_ = std::make_unique<Decoding>();
+    decoding_->result =
+        workers().start([picture, format = uploadFormat()] { return prepared(picture.readBack(), format); });
 }
 
 void Texture::upload(glm::ivec2 size, const Color* pixels) {

@@ -12,6 +12,7 @@
 namespace kelmorath {
 
 struct Image;
+struct SavedPicture;
 
 /// A picture that the renderer can draw, or draw into. Its rows run from the top down.
 class Texture {
@@ -20,6 +21,9 @@ public:
     Texture(int width, int height);
     /// From an asset. The size is known at once; a worker decodes the pixels in time for the first drawing.
     explicit Texture(const std::string& name);
+    /// From a picture on its way to its file, as the file will hold it, and named after that file. It never looks at
+    /// the disk, so it shows whatever becomes of the write. A worker prepares the pixels.
+    Texture(const SavedPicture& picture, std::string name);
     Texture(const Texture&) = delete;
     ~Texture();
 
@@ -55,6 +59,7 @@ public:
 private:
     struct Decoding;
 
+    void prepare(const SavedPicture& picture);
     void upload(glm::ivec2 size, const Color* pixels);
 
     std::string name_;

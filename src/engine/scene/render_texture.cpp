@@ -65,8 +65,8 @@ bool saveScreenshot(Node& node, const std::string& fileName) {
     return screenshotOf(node).savePng(writablePath(fileName), Image::Alpha::Drop);
 }
 
-void saveScreenshotLater(Node& node, const std::string& fileName, std::function<void(bool saved)> done) {
-    screenshotOf(node).savePngLater(writablePath(fileName), Image::Alpha::Drop, std::move(done));
+SavedPicture saveScreenshotLater(Node& node, const std::string& fileName, std::function<void(bool saved)> done) {
+    return screenshotOf(node).savePngLater(writablePath(fileName), Image::Alpha::Drop, std::move(done));
 }
 
 } // namespace kelmorath

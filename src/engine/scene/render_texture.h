@@ -41,7 +41,8 @@ private:
 /// Draws a node, by its own transform, into a window-sized PNG without alpha in the writable folder.
 /// False, with a log line, if the file cannot be written.
 bool saveScreenshot(Node& node, const std::string& fileName);
-/// The same, written off the frame loop; `done` is told on it whether the file was written.
-void saveScreenshotLater(Node& node, const std::string& fileName, std::function<void(bool saved)> done);
+/// The same, written off the frame loop; `done` is told on it whether the file was written. Returns the picture
+/// being written, to be shown whatever becomes of the write.
+SavedPicture saveScreenshotLater(Node& node, const std::string& fileName, std::function<void(bool saved)> done);
 
 } // namespace kelmorath

@@ -9,10 +9,11 @@ namespace kelmorath::office {
 std::shared_ptr<Texture> CoveringScreen::photograph(Node& layer, std::initializer_list<Node*> leftOut) {
     textures().clear();
     for (Node* node : leftOut) node->setVisible(false);
-    saveScreenshotLater(layer, kScreenshotFile, {});
+    const SavedPicture screenshot = saveScreenshotLater(layer, kScreenshotFile, {});
     for (Node* node : leftOut) node->setVisible(true);
-    // From the picture being written, never an older file. Past the cache, this one lasts no longer than its screen.
-    return std::make_shared<Texture>(writablePath(kScreenshotFile));
+    // The picture itself, never the file, which holds an older one if the write fails. Past the cache, this one lasts
+    // no longer than its screen.
+    return std::make_shared<Texture>(screenshot, writablePath(kScreenshotFile));
 }
 
 Sprite* CoveringScreen::addBackdrop(Node* parent) const {

@@ -4,10 +4,6 @@
 #include "engine/render/texture.h"
 #include "minigames/office/playthroughs.h"
 
-#include <sys/resource.h>
-
-#include <csignal>
-
 namespace kelmorath::office {
 namespace {
 
@@ -45,23 +41,13 @@ TEST_F(CoveringScreens, EachShowsANewScreenshotWithoutTheButtonsThatAreLeftOut) 
 }
 
 TEST_F(CoveringScreens, ShowTheNewScreenshotFromMemoryIfItCannotBeWritten) {
-    constexpr std::uintmax_t kRoomLeft = 16384;
+    constexpr rlim_t kRoomLeft = 16384;
     pauseNewGame();
-    // An older picture is there, and the disk is too full for the new one.
+    // An older picture is there, and the disk is too full for the new one, whose write fails before the screen looks
+    // for it.
     ASSERT_GT(std::filesystem::file_size(writablePath(kScreenshotFile)), kRoomLeft);
-    rlimit room{};
-    getrlimit(RLIMIT_FSIZE, &room);
-    // Later tests in this process get their room back, and a file too big for it ends them again.
-    struct Restore {
-        rlimit before;
-        void (*signal)(int);
-        ~Restore() {
-            setrlimit(RLIMIT_FSIZE, &before);
-            std::signal(SIGXFSZ, signal);
-        }
-    } const restore{room, std::signal(SIGXFSZ, SIG_IGN)};
-    room.rlim_cur = kRoomLeft;
-    setrlimit(RLIMIT_FSIZE, &room);
+    const FullDisk full(kRoomLeft);
+    holdsForPictureWrites = true;
 
     constexpr Vec2 kHome{54, 740};
     open("phase_7");
