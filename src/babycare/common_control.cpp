@@ -7,9 +7,7 @@
 namespace kelmorath::babycare {
 namespace {
 
-constexpr int kLastPhase = 10;
-/// The introduction routes 3 to the first phase, 4 to the second, and so on.
-constexpr int kIntroductionBeforeTheFirstPhase = 2;
+constexpr int kLastPhase = kIntroducedPhases[kBabyCareItem];
 constexpr float kCrossXs[] = {726, 784, 840};
 /// In the bar's own points, grouped by the baby's four moods.
 constexpr float kDotXs[] = {109, 130, 248, 269, 387, 408, 428, 547, 570, 591};
@@ -216,7 +214,7 @@ void CommonControl::stepPhase(Sprite* button, int step) {
 }
 
 void CommonControl::NextPrevAction() {
-    WhichIntroduction = kIntroductionBeforeTheFirstPhase + WhichBabyBornActivity;
+    WhichIntroduction = kBabyCareList + WhichBabyBornActivity;
     replaceScene(SceneId::IntroductionScreen);
 }
 

@@ -5,8 +5,55 @@
 /// How a choice travels from one scene to the next. Nothing here is stored: any phase can be picked at any time.
 namespace kelmorath {
 
-/// The introduction to show, 1..45, and so the scene that follows it; see "navigation/introductions.h".
-inline int WhichIntroduction = startsAt(WhichIntroduction, 44);
+/// The items of the chapter map, from 0, as `MainTainMainLS` counts them.
+enum ChapterItem {
+    kPregnancyItem,
+    kBabyCareItem,
+    kOfficeItem,
+    kFatherAndSonItem,
+    kSchoolItem,
+    kBeachItem,
+    kLittleHelperItem,
+    kKidsFunItem,
+    kMomIsAwayItem,
+    kSignsItem,
+    kReviewItem,
+    kChapterItems,
+};
+
+/// By item of the map: how many introductions follow the item's own, one for each phase of its list that has one, in
+/// the list's order. Introductions are numbered from 1 in this order, and "navigation/introductions.cpp" holds their
+/// scripts so. The phases of the other lists open their scenes directly.
+inline constexpr int kIntroducedPhases[kChapterItems] = {0, 10, 0, 7, 0, 3, 6, 3, 5, 0, 0};
+
+/// The number of the item's own introduction; that of its phase n is this plus n.
+constexpr int chapterIntroduction(int item) {
+    int number = 1;
+    for (int earlier = 0; earlier < item; ++earlier) number += 1 + kIntroducedPhases[earlier];
+    return number;
+}
+
+/// The introductions of the chapters and phase lists.
+enum Introduction {
+    kPregnancyList = chapterIntroduction(kPregnancyItem),
+    kBabyCareList = chapterIntroduction(kBabyCareItem),
+    kOfficeChapter = chapterIntroduction(kOfficeItem),
+    kFatherAndSonList = chapterIntroduction(kFatherAndSonItem),
+    /// The 4th phase of Father & Son Time, whose own phases have none.
+    kBallGameList = kFatherAndSonList + 4,
+    kSchoolChapter = chapterIntroduction(kSchoolItem),
+    kBeachList = chapterIntroduction(kBeachItem),
+    kLittleHelperList = chapterIntroduction(kLittleHelperItem),
+    kKidsFunList = chapterIntroduction(kKidsFunItem),
+    kMomIsAwayList = chapterIntroduction(kMomIsAwayItem),
+    kSignsList = chapterIntroduction(kSignsItem),
+    kReview = chapterIntroduction(kReviewItem),
+};
+
+inline constexpr int kIntroductionCount = chapterIntroduction(kChapterItems) - 1;
+
+/// The introduction to show, 1..kIntroductionCount, and so the scene that follows it; see "navigation/introductions.h".
+inline int WhichIntroduction = startsAt(WhichIntroduction, kSignsList);
 /// The phase list that the exit popup returns to, by the number of its introduction. Any other: the chapter map.
 inline int LevelScreenIndex = startsAt(LevelScreenIndex, 0);
 /// The item last picked on the chapter map, from 0.
@@ -39,21 +86,5 @@ inline bool isMainScreen1 = startsAt(isMainScreen1, false);
 inline bool isFullAdShow = startsAt(isFullAdShow, false);
 /// A language has been picked.
 inline bool isLanguageByDevice = startsAt(isLanguageByDevice, false);
-
-/// The introductions of the chapters and phase lists. That of a list's phase n is the list's plus n.
-enum Introduction {
-    kPregnancyList = 1,
-    kBabyCareList = 2,
-    kOfficeChapter = 13,
-    kFatherAndSonList = 14,
-    kBallGameList = 18,
-    kSchoolChapter = 22,
-    kBeachList = 23,
-    kLittleHelperList = 27,
-    kKidsFunList = 34,
-    kMomIsAwayList = 38,
-    kSignsList = 44,
-    kReview = 45,
-};
 
 } // namespace kelmorath

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "navigation/globals.h"
 #include "toolkit/scene_table.h"
 
 #include <vector>
@@ -26,9 +27,7 @@ struct IntroductionScript {
     std::vector<NarrationClip> clips;
 };
 
-inline constexpr int kIntroductionCount = 45;
-
-/// By the value of `WhichIntroduction`; null outside 1..45.
+/// By the value of `WhichIntroduction`; null outside 1..kIntroductionCount.
 const IntroductionScript* findIntroduction(int number);
 
 } // namespace kelmorath

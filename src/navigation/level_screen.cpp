@@ -5,16 +5,6 @@
 #include "toolkit/helpers.h"
 
 namespace kelmorath {
-namespace {
-
-constexpr int kReviewItem = 10;
-
-/// By item.
-constexpr int kIntroductions[] = {kPregnancyList, kBabyCareList,     kOfficeChapter, kFatherAndSonList, kSchoolChapter,
-                                  kBeachList,     kLittleHelperList, kKidsFunList,   kMomIsAwayList,    kSignsList,
-                                  kReview};
-
-} // namespace
 
 void LevelScreen::init() {
     LevelScreenIndex = RunningLevel = 0;
@@ -62,7 +52,7 @@ void LevelScreen::onKeyReleased(Key key) {
 
 void LevelScreen::notePick(int index) {
     MainTainMainLS = index;
-    WhichIntroduction = kIntroductions[index];
+    WhichIntroduction = chapterIntroduction(index);
 }
 
 void LevelScreen::RedirectToPlayArea() {

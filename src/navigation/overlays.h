@@ -53,7 +53,10 @@ public:
 /// Clears `isGamePlayed`: a host that needs the flag reads it first.
 class SettingPanel4 final : public SceneOverlay {
 public:
-    SettingPanel4() : SceneOverlay({.phase = &maintainLevel4, .listIntroduction = kFatherAndSonList, .lastPhase = 7}) {}
+    SettingPanel4()
+        : SceneOverlay({.phase = &maintainLevel4,
+                        .listIntroduction = kFatherAndSonList,
+                        .lastPhase = kIntroducedPhases[kFatherAndSonItem]}) {}
 
 private:
     void init() override;
@@ -61,13 +64,19 @@ private:
 
 class SettingPanel8 final : public SceneOverlay {
 public:
-    SettingPanel8() : SceneOverlay({.phase = &MiniGameLevel, .listIntroduction = kKidsFunList, .lastPhase = 3}) {}
+    SettingPanel8()
+        : SceneOverlay({.phase = &MiniGameLevel,
+                        .listIntroduction = kKidsFunList,
+                        .lastPhase = kIntroducedPhases[kKidsFunItem]}) {}
 };
 
 class SettingPanelBeachView final : public SceneOverlay {
 public:
     SettingPanelBeachView()
-        : SceneOverlay({.phase = &BeachLevel, .listIntroduction = kBeachList, .lastPhase = 3, .marksBusy = true}) {}
+        : SceneOverlay({.phase = &BeachLevel,
+                        .listIntroduction = kBeachList,
+                        .lastPhase = kIntroducedPhases[kBeachItem],
+                        .marksBusy = true}) {}
 };
 
 class SettingPanelDLH final : public SceneOverlay {

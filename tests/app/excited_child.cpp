@@ -2,6 +2,7 @@
 
 #include "driver/protocol.h"
 #include "engine/skeleton/skeleton.h"
+#include "navigation/globals.h"
 #include "support/game_test.h"
 
 #include <fmt/core.h>
@@ -20,8 +21,14 @@ namespace {
 
 /// The globals that choose a scene's content, and their highest values.
 constexpr std::pair<const char*, int> kChoices[] = {
-    {"WhichIntroduction", 45}, {"View1Story", 7},    {"maintainLevel4", 7}, {"BeachLevel", 3},
-    {"DLHLevel", 6},           {"MiniGameLevel", 3}, {"MNTStory", 5},       {"SAFAlevel", 15},
+    {"WhichIntroduction", kIntroductionCount},
+    {"View1Story", 7},
+    {"maintainLevel4", kIntroducedPhases[kFatherAndSonItem]},
+    {"BeachLevel", kIntroducedPhases[kBeachItem]},
+    {"DLHLevel", kIntroducedPhases[kLittleHelperItem]},
+    {"MiniGameLevel", kIntroducedPhases[kKidsFunItem]},
+    {"MNTStory", kIntroducedPhases[kMomIsAwayItem]},
+    {"SAFAlevel", 15},
 };
 
 /// What the name of a picture that leads out of a scene holds.

@@ -1,4 +1,5 @@
 #include "app/tour.h"
+#include "navigation/globals.h"
 
 namespace kelmorath {
 namespace {
@@ -15,7 +16,7 @@ TEST_F(WholeGame, IsPlayedThroughTwiceInOneProcess) {
         tour.playChapter(chapter, Tour::Introductions::Hear);
         forgetEvents();
     }
-    EXPECT_EQ(tour.routesTaken.size(), 45);
+    EXPECT_EQ(tour.routesTaken.size(), kIntroductionCount);
 
     back();
     tour.goToMap();

@@ -1,6 +1,7 @@
 #include "beach/playthroughs.h"
 
 #include "engine/skeleton/skeleton.h"
+#include "navigation/globals.h"
 #include "toolkit/speech_panel.h"
 
 namespace kelmorath::beach {
@@ -31,7 +32,7 @@ TEST_F(Beach, EverySceneCanBePlayedTwiceAndLeftByHome) {
         {"BeachWalk", playBeachWalk}, {"BoyMake_ph04", playBoyMake_ph04}, {"BeachIceCream", playBeachIceCream}};
     for (int visit = 0; visit < 2; ++visit) {
         for (const auto& [scene, play] : scenes) {
-            open(scene, {{"LevelScreenIndex", 23}});
+            open(scene, {{"LevelScreenIndex", kBeachList}});
             ASSERT_NO_FATAL_FAILURE(play(*this)) << scene;
             leaveByHome();
             ASSERT_TRUE(waitForScene("LevelScreen6", 2));

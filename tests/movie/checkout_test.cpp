@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 #include "movie/playthroughs.h"
+#include "navigation/globals.h"
 #include "toolkit/vocal_player.h"
 
 namespace kelmorath::movie {
@@ -8,7 +9,7 @@ namespace {
 constexpr Vec2 kOutOfPrinter{686, 606};
 
 struct MovieCheckout : GameTest {
-    MovieCheckout() { open("billScreen", {{"LevelScreenIndex", 14}}); }
+    MovieCheckout() { open("billScreen", {{"LevelScreenIndex", kFatherAndSonList}}); }
 
     static const Sprite& tag() { return sprite("BS_bill.png"); }
 

@@ -98,9 +98,12 @@ TEST_F(Overlays, NoLetsTheSceneGoOnWhereItStopped) {
 
 TEST_F(Overlays, YesLeadsToTheRecordedListOrElseByAnAdToTheMap) {
     const std::pair<int, const char*> cases[] = {
-        {1, "LevelScreen1"},   {2, "LevelScreen2"},  {14, "LevelScreen4"}, {18, "LevelScreen_MiniGame"},
-        {23, "LevelScreen6"},  {27, "LevelScreen7"}, {34, "LevelScreen8"}, {38, "LevelScreen9"},
-        {44, "LevelScreen10"}, {0, "LevelScreen"},   {3, "LevelScreen"},   {45, "LevelScreen"},
+        {kPregnancyList, "LevelScreen1"},    {kBabyCareList, "LevelScreen2"},
+        {kFatherAndSonList, "LevelScreen4"}, {kBallGameList, "LevelScreen_MiniGame"},
+        {kBeachList, "LevelScreen6"},        {kLittleHelperList, "LevelScreen7"},
+        {kKidsFunList, "LevelScreen8"},      {kMomIsAwayList, "LevelScreen9"},
+        {kSignsList, "LevelScreen10"},       {0, "LevelScreen"},
+        {kBabyCareList + 1, "LevelScreen"},  {kReview, "LevelScreen"},
     };
     for (const auto& [index, scene] : cases) {
         enterWith<SettingPanel>();
@@ -175,12 +178,12 @@ TEST_F(Overlays, PreviousAndNextStepThePhaseWhereAHostShowsThem) {
     EXPECT_EQ(kidsFun->previousButton->position(), kParked);
     press(kidsFun->nextButton);
     EXPECT_TRUE(waitForScene("IntroductionScreen", 1.3));
-    EXPECT_EQ(WhichIntroduction, 36);
+    EXPECT_EQ(WhichIntroduction, kKidsFunList + 2);
 
     DLHLevel = 1;
     press(enterWith<SettingPanelDLH>()->previousButton);
     wait(0.3);
-    EXPECT_EQ(WhichIntroduction, 27);
+    EXPECT_EQ(WhichIntroduction, kLittleHelperList);
 
     maintainLevel4 = 7;
     isGamePlayed = true;

@@ -22,14 +22,14 @@ struct Introductions : GameTest {
 };
 
 TEST_F(Introductions, ClipsGivenByStartTimeStartThen) {
-    introduce(2);
+    introduce(kBabyCareList);
     wait(19.4);
     EXPECT_THAT(clipTimes(), ElementsAre(isAbout(1), isAbout(2.7), isAbout(5.18), isAbout(8.21), isAbout(11.08)));
     EXPECT_THAT(timesOf("scene", "LevelScreen2"), ElementsAre(isAbout(19.29)));
 }
 
 TEST_F(Introductions, ClipsGivenByDurationFollowOneAnother) {
-    introduce(14);
+    introduce(kFatherAndSonList);
     wait(21.5);
     EXPECT_THAT(clipTimes(), ElementsAre(isAbout(1), isAbout(4.78), isAbout(8.36), isAbout(14)));
     EXPECT_THAT(timesOf("scene", "LevelScreen4"), ElementsAre(isAbout(21.4)));
@@ -48,7 +48,7 @@ TEST_F(Introductions, EachFitsItsPopupAndIsReadOutWhole) {
 }
 
 TEST_F(Introductions, SkipSilencesItAndRoutesOnce) {
-    introduce(2);
+    introduce(kBabyCareList);
     wait(3);
     tap({512, 210});
     tap({512, 210});
@@ -84,7 +84,7 @@ TEST_F(Introductions, EachLeadsToItsScene) {
 }
 
 TEST_F(Introductions, ANumberOutOfRangeLeadsNowhere) {
-    for (const int number : {0, 46}) {
+    for (const int number : {0, kIntroductionCount + 1}) {
         introduce(number);
         wait(3);
         EXPECT_THAT(events, testing::IsEmpty());

@@ -116,7 +116,8 @@ TEST_F(Menus, AMoreAppsPictureOfATerabyteIsReportedOnceAndPlayGoesOn) {
 
 TEST_F(Menus, TheMapResetsTheChaptersIgnoresTapsAtFirstAndPages) {
     constexpr const char* kThumbnails = "MainLevelScreenThumb_%d.png";
-    open("LevelScreen", {{"MainTainMainLS", 9}, {"SAFAlevel", 7}, {"LevelScreenIndex", 14}, {"isGamePlayed", 1}});
+    open("LevelScreen",
+         {{"MainTainMainLS", 9}, {"SAFAlevel", 7}, {"LevelScreenIndex", kFatherAndSonList}, {"isGamePlayed", 1}});
     EXPECT_EQ(std::tuple(SAFAlevel, MNTStory, LevelScreenIndex, isGamePlayed), std::tuple(1, 1, 0, false));
     wait(1.5);
     tap(kNext);
@@ -134,7 +135,7 @@ TEST_F(Menus, TheMapResetsTheChaptersIgnoresTapsAtFirstAndPages) {
 
     // On the exact centre of the first page's hidden thumbnail too.
     tap(squeezed({542, 483}));
-    EXPECT_EQ(WhichIntroduction, 34);
+    EXPECT_EQ(WhichIntroduction, kKidsFunList);
 }
 
 TEST_F(Menus, OfAPickAndTheBackKeyTheFirstChangeWins) {
@@ -180,15 +181,15 @@ TEST_F(Menus, EachListsPickWritesItsGlobalsAndOpensItsTarget) {
         int value, introduction, returnsTo;
         const char* opens = "IntroductionScreen";
     } cases[] = {
-        {"LevelScreen1", "LevelScreen1Thumb_3.png", &View1Story, 3, 0, 1, "DadPragnent"},
-        {"LevelScreen2", "LevelScreen2Thumb_5.png", &WhichBabyBornActivity, 1, 7, 2},
-        {"LevelScreen4", "LevelScreen4Thumb_4.png", &maintainLevel4, 4, 18, 14},
-        {"LevelScreen6", "LevelScreen6Thumb_3.png", &BeachLevel, 3, 26, 23},
-        {"LevelScreen7", "LevelScreen7Thumb_2.png", &DLHLevel, 2, 29, 27},
-        {"LevelScreen8", "LevelScreen8Thumb_3.png", &MiniGameLevel, 3, 37, 34},
-        {"LevelScreen9", "LevelScreen9Thumb_4.png", &MNTStory, 4, 42, 38},
-        {"LevelScreen10", "LevelScreen10Thumb_5.png", &SAFAlevel, 5, 0, 44, "StayawayfromStranger"},
-        {"LevelScreen_MiniGame", "LevelScreenMinigameThumb_2.png", &MiniGameLevel1, 2, 0, 18, "Football"},
+        {"LevelScreen1", "LevelScreen1Thumb_3.png", &View1Story, 3, 0, kPregnancyList, "DadPragnent"},
+        {"LevelScreen2", "LevelScreen2Thumb_5.png", &WhichBabyBornActivity, 1, kBabyCareList + 5, kBabyCareList},
+        {"LevelScreen4", "LevelScreen4Thumb_4.png", &maintainLevel4, 4, kFatherAndSonList + 4, kFatherAndSonList},
+        {"LevelScreen6", "LevelScreen6Thumb_3.png", &BeachLevel, 3, kBeachList + 3, kBeachList},
+        {"LevelScreen7", "LevelScreen7Thumb_2.png", &DLHLevel, 2, kLittleHelperList + 2, kLittleHelperList},
+        {"LevelScreen8", "LevelScreen8Thumb_3.png", &MiniGameLevel, 3, kKidsFunList + 3, kKidsFunList},
+        {"LevelScreen9", "LevelScreen9Thumb_4.png", &MNTStory, 4, kMomIsAwayList + 4, kMomIsAwayList},
+        {"LevelScreen10", "LevelScreen10Thumb_5.png", &SAFAlevel, 5, 0, kSignsList, "StayawayfromStranger"},
+        {"LevelScreen_MiniGame", "LevelScreenMinigameThumb_2.png", &MiniGameLevel1, 2, 0, kBallGameList, "Football"},
     };
     for (const auto& each : cases) {
         open(each.list, {{"WhichIntroduction", 0}});

@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/scene/progress_bar.h"
+#include "navigation/globals.h"
 #include "race/globals.h"
 #include "race/level_failed_popup.h"
 #include "race/level_settings.h"
@@ -26,7 +27,7 @@ constexpr const char* kLevels[] = {"Car_Race_Level_1", "Phase12_CarRaceView", "C
 class Race : public GameTest {
 protected:
     void openLevel(int level) {
-        open(kLevels[level - 1], {{"LevelScreenIndex", 14}});
+        open(kLevels[level - 1], {{"LevelScreenIndex", kFatherAndSonList}});
         car = &sprite("CarRaceView_PlayerCar.png");
     }
 

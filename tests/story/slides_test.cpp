@@ -240,7 +240,7 @@ TEST_F(Slides, PreviousAndNextAreOutOfSightButStepOnceIfReached) {
     openStory(kMomIsAway, 4);
     reach(find<StorySlide>()->nextButton);
     EXPECT_EQ(sceneName(), "IntroductionScreen");
-    EXPECT_EQ(WhichIntroduction, 43);
+    EXPECT_EQ(WhichIntroduction, kMomIsAwayList + 5);
     ASSERT_TRUE(waitForScene("Momisnotthere"));
     EXPECT_EQ(find<StorySlide>()->nextButton->position(), Vec2(100000));
 }

@@ -118,7 +118,7 @@ TEST_F(HitTheBallTest, AnIdleChildIsCalledAndLosesAndMayReplay) {
 TEST_F(HitTheBallTest, NextSkipsToTheBalloonsIntroduction) {
     tap(squeezed({40, 708}));
     ASSERT_TRUE(waitForScene("IntroductionScreen"));
-    EXPECT_EQ(WhichIntroduction, 36);
+    EXPECT_EQ(WhichIntroduction, kKidsFunList + 2);
 }
 
 } // namespace
