@@ -53,9 +53,17 @@ void printLine(const std::string& line) {
 } // namespace
 
 Engine::Engine(Host& host, const Settings& settings) {
+    // The services log through the host as they start.
     theHost = &host;
     theEngineLife = std::make_shared<const bool>(true);
-    services_ = std::make_unique<Services>(settings, host.writableFolder());
+    try {
+        services_ = std::make_unique<Services>(settings, host.writableFolder());
+    } catch (...) {
+        // An engine that never was leaves nothing pointing at a host that may be gone by the next line.
+        theEngineLife.reset();
+        theHost = nullptr;
+        throw;
+    }
     theServices = services_.get();
 }
 

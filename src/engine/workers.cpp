@@ -1,10 +1,14 @@
 #include "engine/workers.h"
 
+#include "engine/threads.h"
+
 namespace kelmorath {
 
 Workers::Workers() {
     constexpr int kThreads = 3;
-    for (int i = 0; i < kThreads; ++i) threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+    for (int i = 0; i < kThreads; ++i)
+        threads_.push_back(
+            startThread("a thread to decode pictures and clips", [this](const std::stop_token& stop) { work(stop); }));
 }
 
 Workers::~Workers() {

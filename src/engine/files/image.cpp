@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/files/assets.h"
 #include "engine/log.h"
+#include "engine/threads.h"
 
 #include <png.h>
 #include <turbojpeg.h>
@@ -225,7 +226,8 @@ private:
         SavedPicture newest;
     };
     std::map<std::string, Pending> pending_;
-    std::jthread thread_{[this](const std::stop_token& stop) { work(stop); }};
+    std::jthread thread_ =
+        startThread("a thread to write pictures", [this](const std::stop_token& stop) { work(stop); });
 };
 
 PictureWriter& pictureWriter() {

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/files/assets.h"
 #include "engine/log.h"
+#include "engine/threads.h"
 
 #include <nlohmann/json.hpp>
 
@@ -158,7 +159,7 @@ Store::Store(fs::path file) : file_(std::move(file)) {
     }
     if (fs::exists(file_, error) && !load() && mayOverwrite_) setAside(Aside::Move);
     storable_ = values_;
-    writer_ = std::jthread([this](const std::stop_token& stop) { write(stop); });
+    writer_ = startThread("a thread to write the settings", [this](const std::stop_token& stop) { write(stop); });
 }
 
 Store::~Store() {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include <string_view>
+#include <system_error>
+#include <thread>
+#include <utility>
+
+namespace kelmorath {
+
+/// Starts one of the engine's threads. Where the system has none to give, as under a limit on processes, the error
+/// says which thread could not be started, and keeps the system's code.
+template <class Function>
+std::jthread startThread(std::string_view what, Function&& function) {
+    try {
+        return std::jthread(std::forward<Function>(function));
+    } catch (const std::system_error& error) {
+        throw std::system_error(error.code(), fmt::format("cannot start {}", what));
+    }
+}
+
+} // namespace kelmorath
