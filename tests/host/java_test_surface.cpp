@@ -6,6 +6,7 @@
 
 #include <GLES2/gl2.h>
 #include <jni.h>
+#include <sys/resource.h>
 
 #include <array>
 
@@ -28,4 +29,12 @@ extern "C" JNIEXPORT jint JNICALL Java_JavaSideTest_pixelAt(JNIEnv*, jclass, jin
 
 extern "C" JNIEXPORT void JNICALL Java_JavaSideTest_saveToGallery(JNIEnv*, jclass) {
     kelmorath::demoClass::saveToGallry("\xF0\x9F\x98\x80 \xC3\xA9t\xC3\xA9.png");
+}
+
+/// For a user without privileges, for whom the limit holds: no thread can be started until it is lifted.
+extern "C" JNIEXPORT void JNICALL Java_JavaSideTest_limitThreads(JNIEnv*, jclass, jboolean limited) {
+    rlimit limit{};
+    getrlimit(RLIMIT_NPROC, &limit);
+    limit.rlim_cur = limited ? 1 : limit.rlim_max;
+    setrlimit(RLIMIT_NPROC, &limit);
 }

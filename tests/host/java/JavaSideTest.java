@@ -14,7 +14,10 @@ import java.util.Set;
 import java.util.stream.Collectors;
 import java.util.stream.Stream;
 
-/** Plays the app's Java side against the real library. Arguments: the pack's folder and the library's file. */
+/**
+ * Plays the app's Java side against the real library. Arguments: the pack's folder and the library's file, and
+ * "few-threads" for a process that cannot start its threads at first, run as a user for whom a limit holds.
+ */
 public class JavaSideTest {
     static final int WIDTH = 640, HEIGHT = 384;
 
@@ -25,6 +28,8 @@ public class JavaSideTest {
     static native int pixelAt(int x, int y);
     /** Has the running game ask for a picture to be saved to the gallery, by a name with an emoji and an accent. */
     static native void saveToGallery();
+    /** Lets the process start no thread, or lifts that. */
+    static native void limitThreads(boolean limited);
 
     static String pack;
     static Path data;
@@ -37,6 +42,10 @@ public class JavaSideTest {
         // The pack too lies under folders whose names hold an emoji.
         pack = Files.createSymbolicLink(data.resolve("pack " + EMOJI), Path.of(arguments[0])).toString();
         try {
+            if (arguments.length > 2 && arguments[2].equals("few-threads")) {
+                waitsForASurfaceOnWhichTheGameCanStart();
+                return;
+            }
             exportsOnlyTheDeclaredNatives(arguments[1]);
             launchesWithThePackMountedBefore();
             takesCallbacksFromAnotherThread();
@@ -169,6 +178,26 @@ public class JavaSideTest {
         nativeSurfaceCreated(WIDTH, HEIGHT, data.toString());
         play(1.5);
         check(pixelAt(5, 5) != 0, "the game is drawn again from the same pack");
+    }
+
+    static void waitsForASurfaceOnWhichTheGameCanStart() throws Exception {
+        AndroidJNI.getMountFilePath(pack);
+        makeSurface(WIDTH, HEIGHT);
+        limitThreads(true);
+        nativeSurfaceCreated(WIDTH, HEIGHT, data.toString());
+        nativeSurfaceChanged(WIDTH, HEIGHT);
+        nativePause();
+        nativeResume();
+        nativeTouch(BEGAN, new int[] {7}, new float[] {1, 1});
+        play(0.5);
+        limitThreads(false);
+        check(!Files.exists(data.resolve("settings.json")), "no game has begun");
+
+        makeSurface(WIDTH, HEIGHT);
+        nativeSurfaceCreated(WIDTH, HEIGHT, data.toString());
+        play(0.5);
+        check(pixelAt(5, 5) != 0, "the next surface starts the game, with the pack mounted before");
+        check(stored("\"isObbLoaded\": true"), "the mount is stored");
     }
 
     static void handsTextToJavaAsItIs() {
