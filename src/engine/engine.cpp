@@ -13,6 +13,7 @@
 #include "engine/workers.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <random>
 #include <utility>
 
@@ -47,7 +48,9 @@ std::mutex postedMutex;
 std::vector<std::function<void()>> postedJobs;
 
 void printLine(const std::string& line) {
-    fmt::print(stderr, "kelmorath: {}\n", line);
+    // A line that the standard error cannot take, as past a limit on file size, is lost: it ends no game.
+    const std::string text = fmt::format("kelmorath: {}\n", line);
+    static_cast<void>(std::fwrite(text.data(), 1, text.size(), stderr));
 }
 
 } // namespace

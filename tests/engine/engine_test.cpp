@@ -3,12 +3,15 @@
 #include "driver/driver.h"
 #include "engine/log.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 
 namespace kelmorath {
@@ -78,6 +81,27 @@ TEST(TheEngine, ThatCannotStartAThreadSaysWhichAndLeavesNothingOfItBehind) {
     EXPECT_THAT(refused, testing::IsSupersetOf({"cannot start a thread to decode pictures and clips",
                                                 "cannot start a thread to write the settings",
                                                 "cannot start a thread to write pictures"}));
+}
+
+TEST(TheEngine, LosesALineThatTheStandardErrorCannotTake) {
+    const std::string file = testing::TempDir() + "kelmorath-log";
+    const pid_t child = fork();
+    if (child == 0) {
+        // As the players do, so that the limit fails the write.
+        std::signal(SIGXFSZ, SIG_IGN);
+        constexpr rlim_t kBytes = 16;
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = kBytes;
+        const int log = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (log < 0 || dup2(log, STDERR_FILENO) < 0 || setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(kCannotLimit);
+        for (int line = 0; line < 3; ++line) logLine("a line longer than the file may be");
+        _exit(kStarted);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    std::remove(file.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kStarted) << status;
 }
 
 } // namespace
