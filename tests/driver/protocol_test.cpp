@@ -239,6 +239,7 @@ TEST_F(Protocol, HandsOnStringsAsTheJavaSideDoes) {
 TEST_F(Protocol, AnswersWithWhatTheGameSaysAsItIsTakenDown) {
     answersTo("wait 1");
     // The store's next write fails, and no step is left to report it.
+    store().waitUntilWritten();
     std::filesystem::remove_all(writableFolder());
     std::ofstream(writableFolder()) << "a file where the folder was";
     store().set("SpineIndex", 2);
