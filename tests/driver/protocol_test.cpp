@@ -242,7 +242,7 @@ TEST_F(Protocol, AnswersWithWhatTheGameSaysAsItIsTakenDown) {
     store().waitUntilWritten();
     std::filesystem::remove_all(writableFolder());
     std::ofstream(writableFolder()) << "a file where the folder was";
-    store().set("SpineIndex", 2);
+    store().set("written as the game ends", 1);
     std::stringstream out;
     finish(*this, out);
     std::vector<json> answers;
