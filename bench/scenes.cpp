@@ -47,7 +47,7 @@ struct Timings {
 class Scenes : public GameTest {
 protected:
     void measureFrame() {
-        const double step = takeStats().frameMilliseconds.back();
+        const double step = takeStats().frames.last();
         const auto start = Clock::now();
         draw();
         const double frame = step + millisecondsSince(start);

@@ -13,6 +13,7 @@
 #include "engine/workers.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <random>
 #include <utility>
 
@@ -47,15 +48,25 @@ std::mutex postedMutex;
 std::vector<std::function<void()>> postedJobs;
 
 void printLine(const std::string& line) {
-    fmt::print(stderr, "kelmorath: {}\n", line);
+    // A line that the standard error cannot take, as past a limit on file size, is lost: it ends no game.
+    const std::string text = fmt::format("kelmorath: {}\n", line);
+    static_cast<void>(std::fwrite(text.data(), 1, text.size(), stderr));
 }
 
 } // namespace
 
 Engine::Engine(Host& host, const Settings& settings) {
+    // The services log through the host as they start.
     theHost = &host;
     theEngineLife = std::make_shared<const bool>(true);
-    services_ = std::make_unique<Services>(settings, host.writableFolder());
+    try {
+        services_ = std::make_unique<Services>(settings, host.writableFolder());
+    } catch (...) {
+        // An engine that never was leaves nothing pointing at a host that may be gone by the next line.
+        theEngineLife.reset();
+        theHost = nullptr;
+        throw;
+    }
     theServices = services_.get();
 }
 

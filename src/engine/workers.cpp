@@ -1,12 +1,14 @@
 #include "engine/workers.h"
 
-#include "engine/locale.h"
+#include "engine/threads.h"
 
 namespace kelmorath {
 
 Workers::Workers() {
     constexpr int kThreads = 3;
-    for (int i = 0; i < kThreads; ++i) threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+    for (int i = 0; i < kThreads; ++i)
+        threads_.push_back(
+            startThread("a thread to decode pictures and clips", [this](const std::stop_token& stop) { work(stop); }));
 }
 
 Workers::~Workers() {
@@ -21,7 +23,6 @@ void Workers::push(Job job, Turn turn) {
 }
 
 void Workers::work(const std::stop_token& stop) {
-    const CLocale cLocale; // a new thread starts in the process's locale
     while (true) {
         std::unique_lock lock(mutex_);
         wake_.wait(lock, stop, [this] { return !jobs_.empty() || !urgentJobs_.empty(); });

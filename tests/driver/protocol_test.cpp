@@ -3,12 +3,15 @@
 #include "engine/audio/decoder.h"
 #include "engine/files/assets.h"
 #include "engine/files/image.h"
+#include "engine/files/store.h"
 #include "navigation/globals.h"
 #include "support/game_test.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 #include <sys/stat.h>
 
+#include <fstream>
 #include <sstream>
 
 namespace kelmorath {
@@ -221,6 +224,34 @@ TEST_F(Protocol, CallsTheGameAsTheJavaSideDoes) {
 
     answersTo(R"(java getMountFilePath "/x/y")");
     EXPECT_EQ(assets().searchPath(), "/x/y/Qev");
+}
+
+TEST_F(Protocol, HandsOnStringsAsTheJavaSideDoes) {
+    // No path or C text can hold a NUL: Java's U+0000 reaches the game as U+FFFD.
+    answersTo(R"(java getMorePath "a\u0000b")");
+    EXPECT_EQ(MoreAppPath, "a\xEF\xBF\xBD"
+                           "b");
+    answersTo(R"(java getMoreAppImgPath ["\u0000", "\ud83d\ude00"] ["c\u0000"])");
+    EXPECT_THAT(MoreAppImgPath, ElementsAre("\xEF\xBF\xBD", "\xF0\x9F\x98\x80"));
+    EXPECT_THAT(MoreAppImgUrl, ElementsAre("c\xEF\xBF\xBD"));
+}
+
+TEST_F(Protocol, AnswersWithWhatTheGameSaysAsItIsTakenDown) {
+    answersTo("wait 1");
+    // The store's next write fails, and no step is left to report it.
+    store().waitUntilWritten();
+    std::filesystem::remove_all(writableFolder());
+    std::ofstream(writableFolder()) << "a file where the folder was";
+    store().set("written as the game ends", 1);
+    std::stringstream out;
+    finish(*this, out);
+    std::vector<json> answers;
+    for (std::string answer; std::getline(out, answer);) answers.push_back(json::parse(answer));
+    ASSERT_THAT(answers, Not(testing::IsEmpty()));
+    EXPECT_EQ(answers.back().at("t"), 1);
+    EXPECT_EQ(answers.back().at("event"), "log");
+    EXPECT_THAT(answers.back().at("name"),
+                testing::StartsWith(fmt::format("cannot write \"{}\"", (writableFolder() / "settings.json").string())));
 }
 
 TEST_F(Protocol, PlaysTheMainScreenAsTheJavaSideSetsIt) {

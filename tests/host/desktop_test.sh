@@ -57,3 +57,48 @@ repeat_until '(($(logged showMore) == 2))' xdotool mousemove 189 300 click 1
 repeat_until '(($(logged getInstance) > 0))' xdotool key Escape
 (($(logged mainScreenTrue) == 2)) || fail "did not pass through the main screen"
 wait "$game" || fail "did not close cleanly"
+
+# until_up_or_gone: waits until the game has put up its main screen, or has ended. True if it is up.
+until_up_or_gone() {
+    for _ in $(seq 300); do
+        (($(logged mainScreenTrue) > 0)) && return
+        kill -0 "$game" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    fail "neither up nor gone"
+}
+
+# A file past a limit on file size is a write that fails: it is logged, no draft is left, and play goes on. The log
+# goes through a pipe, which the limit does not hold for.
+mkdir "$folder/small"
+prlimit --fsize=100 "$player" --data "$folder/small" 2> >(cat >"$folder/log") &
+game=$!
+until_up_or_gone || fail "did not play past a limit on file size"
+repeat_until '(($(logged "File too large") > 0))' true
+kill "$game"
+wait "$game" || true
+[[ -z $(find "$folder/small" -name '*.new-*') ]] || fail "a draft is left"
+
+# A limit on threads holds only for a user without privileges. Under it the player says which thread it could not
+# start, and exits 1; given enough, it plays.
+cp "$XAUTHORITY" "$folder/xauth"
+chmod 711 "$folder"
+chmod 644 "$folder/xauth"
+mkdir "$folder/nobody"
+chown nobody "$folder/nobody"
+for threads in $(seq 65); do
+    ((threads <= 64)) || fail "never started with up to 64 threads"
+    XAUTHORITY="$folder/xauth" LP_NUM_THREADS=0 setpriv --reuid=nobody --regid=nogroup --clear-groups \
+        prlimit --nproc="$threads" "$player" --data "$folder/nobody" 2>"$folder/log" &
+    game=$!
+    if until_up_or_gone; then
+        ((threads > 1)) || fail "started with no thread to spare"
+        kill "$game"
+        wait "$game" || true
+        break
+    fi
+    status=0
+    wait "$game" || status=$?
+    ((status == 1)) && [[ $(tail -1 "$folder/log") == "kelmorath: cannot start a thread to "* ]] ||
+        fail "with $threads threads it ended with $status"
+done

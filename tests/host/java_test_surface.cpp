@@ -6,6 +6,7 @@
 
 #include <GLES2/gl2.h>
 #include <jni.h>
+#include <sys/resource.h>
 
 #include <array>
 #include <clocale>
@@ -34,4 +35,12 @@ extern "C" JNIEXPORT void JNICALL Java_JavaSideTest_saveToGallery(JNIEnv*, jclas
 /// The decimal point of the locale that the calling thread is in.
 extern "C" JNIEXPORT jstring JNICALL Java_JavaSideTest_decimalPoint(JNIEnv* env, jclass) {
     return env->NewStringUTF(std::localeconv()->decimal_point);
+}
+
+/// For a user without privileges, for whom the limit holds: no thread can be started until it is lifted.
+extern "C" JNIEXPORT void JNICALL Java_JavaSideTest_limitThreads(JNIEnv*, jclass, jboolean limited) {
+    rlimit limit{};
+    getrlimit(RLIMIT_NPROC, &limit);
+    limit.rlim_cur = limited ? 1 : limit.rlim_max;
+    setrlimit(RLIMIT_NPROC, &limit);
 }

@@ -1,4 +1,4 @@
-#include "host/jni/java_host.h"
+#include "host/jni/java_text.h"
 
 #include <gtest/gtest.h>
 

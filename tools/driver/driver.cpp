@@ -63,8 +63,7 @@ Driver::Driver(Options options) : options_(std::move(options)), surface_(options
 }
 
 Driver::~Driver() {
-    const CLocale cLocale;
-    engine_.reset();
+    end();
 }
 
 // ---- Playing
@@ -89,8 +88,7 @@ void Driver::step() {
     const auto start = std::chrono::steady_clock::now();
     engine_->step();
     if (options_.draw) draw();
-    stats_.frameMilliseconds.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    stats_.frames.add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     if (afterStep) afterStep();
 }
 
@@ -146,10 +144,16 @@ void Driver::foreground() {
     app_.enterForeground();
 }
 
+void Driver::end() {
+    const CLocale cLocale;
+    endedAt_ = time();
+    engine_.reset();
+}
+
 // ---- Looking
 
 Seconds Driver::time() const {
-    return engine_ ? static_cast<Seconds>(currentStep()) * kStep : 0;
+    return engine_ ? static_cast<Seconds>(currentStep()) * kStep : endedAt_;
 }
 
 std::string Driver::sceneName() const {

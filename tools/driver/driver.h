@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/game_app.h"
+#include "driver/frame_times.h"
 #include "driver/offscreen_surface.h"
 #include "driver/temporary_folder.h"
 #include "engine/engine.h"
@@ -37,7 +38,8 @@ public:
     };
 
     struct Stats {
-        std::vector<double> frameMilliseconds;
+        /// Of each step, with its drawing where every frame is drawn.
+        FrameTimes frames;
         int mostDrawCalls = 0;
     };
 
@@ -70,6 +72,9 @@ public:
     void tilt(float x);
     void background();
     void foreground();
+    /// Takes the game down. What it does meanwhile comes as events, at the time that the game had reached; nothing
+    /// else may be asked of the driver after it.
+    void end();
 
     // ---- Looking
 
@@ -78,7 +83,8 @@ public:
     std::string sceneName() const;
     void draw();
     void shot(const std::string& file);
-    /// Since the last call. A frame is a step, and its drawing if all are drawn.
+    /// Since the last call. A frame is a step, and its drawing if all are drawn; `draw` and `shot` count in the draw
+    /// calls only.
     Stats takeStats();
     std::filesystem::path writableFolder() const override;
 
@@ -103,6 +109,8 @@ private:
     Stats stats_;
     /// How far the steps of the waits so far have gone beyond their sum: less than a step.
     Seconds waitedAhead_ = 0;
+    /// The game time once there is no engine.
+    Seconds endedAt_ = 0;
 };
 
 /// This process's resident memory.

@@ -10,6 +10,7 @@
 #include "engine/scene/particle_system.h"
 #include "engine/scene/sprite.h"
 #include "engine/skeleton/skeleton.h"
+#include "host/jni/java_text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -62,6 +63,11 @@ private:
 
     int depth_ = 0;
 };
+
+/// A JSON string is the UTF-16 of a Java String, written out. The game gets it as the JNI host hands on a String.
+std::string asJavaPassesIt(const std::string& text) {
+    return utf8Of(utf16Of(text));
+}
 
 /// The words of a command. All are read, and `end` called, before anything is done.
 class Arguments {
@@ -138,7 +144,13 @@ public:
             };
             if (!value.is_array() || !std::ranges::all_of(value, isInt)) refuse("a list of ints");
         }
-        return value.get<T>();
+        T argument = value.get<T>();
+        if constexpr (std::is_same_v<T, std::string>) {
+            argument = asJavaPassesIt(argument);
+        } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
+            std::ranges::transform(argument, argument.begin(), asJavaPassesIt);
+        }
+        return argument;
     }
 
     template <class T>
@@ -193,15 +205,10 @@ Json describe(const Driver::Event& event) {
     return line;
 }
 
-Json describe(Driver::Stats stats) {
-    std::vector<double>& times = stats.frameMilliseconds;
-    std::ranges::sort(times);
-    const auto percentile = [&](std::size_t p) {
-        return times.empty() ? 0 : rounded(times[(times.size() - 1) * p / 100]);
-    };
-    return {{"frames", times.size()},
-            {"frame_ms_p50", percentile(50)},
-            {"frame_ms_p99", percentile(99)},
+Json describe(const Driver::Stats& stats) {
+    return {{"frames", stats.frames.count()},
+            {"frame_ms_p50", rounded(stats.frames.percentile(50))},
+            {"frame_ms_p99", rounded(stats.frames.percentile(99))},
             {"draw_calls_max", stats.mostDrawCalls},
             {"live_nodes", Node::liveCount()},
             {"rss_mb", rounded(residentMegabytes())},
@@ -327,6 +334,10 @@ void print(std::ostream& answers, const Json& line) {
     answers << line.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
 }
 
+void printEvents(Driver& driver, std::ostream& answers) {
+    for (const Driver::Event& event : std::exchange(driver.events, {})) print(answers, describe(event));
+}
+
 } // namespace
 
 bool execute(Driver& driver, const std::string& line, std::ostream& answers) {
@@ -341,12 +352,18 @@ bool execute(Driver& driver, const std::string& line, std::ostream& answers) {
     } catch (const std::invalid_argument& error) {
         added = {{"error", error.what()}};
     }
-    for (const Driver::Event& event : std::exchange(driver.events, {})) print(answers, describe(event));
+    printEvents(driver, answers);
     Json closing = {{"done", command}, {"t", rounded(driver.time())}, {"scene", driver.sceneName()}};
     closing.update(added);
     print(answers, closing);
     answers.flush();
     return !added.contains("error");
+}
+
+void finish(Driver& driver, std::ostream& answers) {
+    driver.end();
+    printEvents(driver, answers);
+    answers.flush();
 }
 
 } // namespace kelmorath

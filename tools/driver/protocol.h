@@ -10,4 +10,7 @@ namespace kelmorath {
 /// a closing line. False if the line was bad.
 bool execute(Driver& driver, const std::string& line, std::ostream& answers);
 
+/// Takes the game down, and answers with the events of its end, such as a last write of the store that failed.
+void finish(Driver& driver, std::ostream& answers);
+
 } // namespace kelmorath

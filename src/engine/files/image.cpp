@@ -2,8 +2,8 @@
 
 #include "engine/engine.h"
 #include "engine/files/assets.h"
-#include "engine/locale.h"
 #include "engine/log.h"
+#include "engine/threads.h"
 
 #include <png.h>
 #include <turbojpeg.h>
@@ -200,8 +200,7 @@ public:
 
 private:
     void work(const std::stop_token& stop) {
-        const CLocale cLocale; // a new thread starts in the process's locale
-        std::unique_lock lock(mutex_);
+            std::unique_lock lock(mutex_);
         while (wake_.wait(lock, stop, [&] { return !jobs_.empty(); })) {
             Job job = std::move(jobs_.front());
             jobs_.pop_front();
@@ -227,7 +226,8 @@ private:
         SavedPicture newest;
     };
     std::map<std::string, Pending> pending_;
-    std::jthread thread_{[this](const std::stop_token& stop) { work(stop); }};
+    std::jthread thread_ =
+        startThread("a thread to write pictures", [this](const std::stop_token& stop) { work(stop); });
 };
 
 PictureWriter& pictureWriter() {

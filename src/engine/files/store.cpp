@@ -4,6 +4,7 @@
 #include "engine/files/assets.h"
 #include "engine/locale.h"
 #include "engine/log.h"
+#include "engine/threads.h"
 
 #include <nlohmann/json.hpp>
 
@@ -159,7 +160,7 @@ Store::Store(fs::path file) : file_(std::move(file)) {
     }
     if (fs::exists(file_, error) && !load() && mayOverwrite_) setAside(Aside::Move);
     storable_ = values_;
-    writer_ = std::jthread([this](const std::stop_token& stop) { write(stop); });
+    writer_ = startThread("a thread to write the settings", [this](const std::stop_token& stop) { write(stop); });
 }
 
 Store::~Store() {
@@ -269,7 +270,6 @@ void Store::waitUntilWritten() {
 }
 
 void Store::write(const std::stop_token& stop) {
-    const CLocale cLocale; // a new thread starts in the process's locale
     std::unique_lock lock(mutex_);
     // What is pending when the store is taken down is written all the same.
     while (work_.wait(lock, stop, [this] { return pending_.has_value(); })) {

@@ -5,6 +5,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <csignal>
+
 namespace {
 
 std::filesystem::path userDataFolder() {
@@ -18,6 +20,8 @@ std::filesystem::path userDataFolder() {
 
 int main(int argc, char** argv) {
     using namespace kelmorath;
+    // Past a limit on file size a write fails with its own error, which the game logs and plays on from.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     std::string assets = builtPack();
     std::string data = userDataFolder();

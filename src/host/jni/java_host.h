@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/host.h"
+#include "host/jni/java_text.h"
 
 #include <jni.h>
 
@@ -27,10 +28,6 @@ private:
     std::filesystem::path writableFolder_;
 };
 
-// Between the game's UTF-8 and Java's UTF-16. What cannot be said in the other, such as a lone surrogate or a broken
-// sequence, becomes U+FFFD; so does U+0000, which no path or C text can hold.
-std::string utf8Of(std::u16string_view text);
-std::u16string utf16Of(std::string_view text);
 jstring javaText(JNIEnv* env, std::string_view text);
 
 // From Java's values. Null reads as empty.

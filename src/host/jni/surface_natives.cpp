@@ -32,6 +32,9 @@ JavaVM* theVm = nullptr;
 std::unique_ptr<Application> theApp;
 /// Not destroyed at exit: the frame loop may still be running then, or its GL context be gone.
 Session* session = nullptr;
+/// The pack of the last game, for the next one.
+std::filesystem::path mounted;
+/// None while there is no game: the natives of the frame loop then only post their work, for the next one.
 std::atomic<std::thread::id> frameLoop;
 // Of the frame loop.
 bool insideGame = false;
@@ -64,6 +67,12 @@ void runSoon(std::function<void()> job) {
     enterGame([] {});
 }
 
+void endSession() {
+    if (session) mounted = assets().searchPath();
+    delete std::exchange(session, nullptr);
+    frameLoop = std::thread::id();
+}
+
 } // namespace
 
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
@@ -78,15 +87,22 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
 SURFACE_NATIVE(void, nativeSurfaceCreated)(JNIEnv* env, jobject, jint width, jint height, jstring writableFolder) {
     const CLocale cLocale;
     // A second surface means that the first one's pictures were lost with it: the game starts again from its splash.
-    const std::filesystem::path mounted = session ? assets().searchPath() : "";
-    delete session;
-    session = new Session(theVm, textOf(env, writableFolder), pixelsOf(width, height));
-    frameLoop = std::this_thread::get_id();
-    assets().setSearchPath(mounted);
-    enterGame([] {
-        runPostedJobs();
-        theApp->launch();
-    });
+    endSession();
+    try {
+        session = new Session(theVm, textOf(env, writableFolder), pixelsOf(width, height));
+        frameLoop = std::this_thread::get_id();
+        assets().setSearchPath(mounted);
+        enterGame([] {
+            runPostedJobs();
+            theApp->launch();
+        });
+    } catch (const std::exception& error) {
+        // No exception may reach Java, which would end the process. The game waits for the next surface.
+        insideGame = false;
+        jobIsUrgent = false;
+        endSession();
+        logLine("{}", error.what());
+    }
 }
 
 SURFACE_NATIVE(void, nativeSurfaceChanged)(JNIEnv*, jobject, jint width, jint height) {

@@ -14,7 +14,10 @@ import java.util.Set;
 import java.util.stream.Collectors;
 import java.util.stream.Stream;
 
-/** Plays the app's Java side against the real library. Arguments: the pack's folder and the library's file. */
+/**
+ * Plays the app's Java side against the real library. Arguments: the pack's folder and the library's file, and
+ * "few-threads" for a process that cannot start its threads at first, run as a user for whom a limit holds.
+ */
 public class JavaSideTest {
     static final int WIDTH = 640, HEIGHT = 384;
 
@@ -27,6 +30,8 @@ public class JavaSideTest {
     static native void saveToGallery();
     /** On the calling thread. */
     static native String decimalPoint();
+    /** Lets the process start no thread, or lifts that. */
+    static native void limitThreads(boolean limited);
 
     static String pack;
     static Path data;
@@ -37,10 +42,14 @@ public class JavaSideTest {
         check(decimalPoint().equals(","), "the launcher has set a locale with a decimal comma");
         check(System.getProperty("sun.jnu.encoding").equals("UTF-8"), "file names are UTF-8, as on a device");
         data = Files.createTempDirectory("kelmorath-java-" + EMOJI);
-        Files.writeString(data.resolve("settings.json"), "{\"Volume\": 0.25}");
         // The pack too lies under folders whose names hold an emoji.
         pack = Files.createSymbolicLink(data.resolve("pack " + EMOJI), Path.of(arguments[0])).toString();
         try {
+            if (arguments.length > 2 && arguments[2].equals("few-threads")) {
+                waitsForASurfaceOnWhichTheGameCanStart();
+                return;
+            }
+            Files.writeString(data.resolve("settings.json"), "{\"Volume\": 0.25}");
             exportsOnlyTheDeclaredNatives(arguments[1]);
             launchesWithThePackMountedBefore();
             takesCallbacksFromAnotherThread();
@@ -183,6 +192,26 @@ public class JavaSideTest {
             check(files.noneMatch(file -> file.getFileName().toString().contains("damaged")), "nothing is set aside");
         }
         check(decimalPoint().equals(","), "the host's locale is as it set it");
+    }
+
+    static void waitsForASurfaceOnWhichTheGameCanStart() throws Exception {
+        AndroidJNI.getMountFilePath(pack);
+        makeSurface(WIDTH, HEIGHT);
+        limitThreads(true);
+        nativeSurfaceCreated(WIDTH, HEIGHT, data.toString());
+        nativeSurfaceChanged(WIDTH, HEIGHT);
+        nativePause();
+        nativeResume();
+        nativeTouch(BEGAN, new int[] {7}, new float[] {1, 1});
+        play(0.5);
+        limitThreads(false);
+        check(!Files.exists(data.resolve("settings.json")), "no game has begun");
+
+        makeSurface(WIDTH, HEIGHT);
+        nativeSurfaceCreated(WIDTH, HEIGHT, data.toString());
+        play(0.5);
+        check(pixelAt(5, 5) != 0, "the next surface starts the game, with the pack mounted before");
+        check(stored("\"isObbLoaded\": true"), "the mount is stored");
     }
 
     static void handsTextToJavaAsItIs() {

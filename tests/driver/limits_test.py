@@ -1,0 +1,62 @@
+"""The driver under the limits that a process can be given: on its threads and on the size of its files."""
+
+import os
+import resource
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+MOST_THREADS = 64
+
+
+def drive(drive, script, limits, data=None):
+    """Runs the script under the limits, a function that the child calls before it runs the driver."""
+    return subprocess.run([drive, *(["--data", data] if data else [])], input=script, capture_output=True, text=True,
+                          preexec_fn=limits, check=False)
+
+
+def with_threads(threads):
+    """A limit on processes holds only for a user without privileges, and tests may run as root: a user of its own."""
+    def limit():
+        user = 50_000 + os.getpid() % 10_000
+        resource.setrlimit(resource.RLIMIT_NPROC, (threads, resource.getrlimit(resource.RLIMIT_NPROC)[1]))
+        os.setgid(user)
+        os.setuid(user)
+    return limit
+
+
+def says_which_thread_it_could_not_start(program):
+    for threads in range(1, MOST_THREADS + 1):
+        run = drive(program, "wait 1\n", with_threads(threads))
+        if run.returncode == 0:
+            return
+        line = run.stderr.splitlines()[-1] if run.stderr else ""
+        if run.returncode != 1 or not line.startswith("kelmorath-drive: cannot start a thread to "):
+            sys.exit(f"with {threads} threads it ended with {run.returncode} and said:\n{run.stderr}")
+    sys.exit(f"it never started with up to {MOST_THREADS} threads")
+
+
+def plays_on_past_a_limit_on_file_size(program):
+    # Below the size of the settings that a launch writes.
+    size = 100
+
+    def limit():
+        resource.setrlimit(resource.RLIMIT_FSIZE, (size, resource.getrlimit(resource.RLIMIT_FSIZE)[1]))
+
+    with tempfile.TemporaryDirectory() as data:
+        run = drive(program, "wait 1\nopen LevelScreen\nwait 1\n", limit, data)
+        if run.returncode != 0 or "File too large" not in run.stdout or run.stdout.count('"done"') != 3:
+            sys.exit(f"ended with {run.returncode}, and answered:\n{run.stdout}\n{run.stderr}")
+        left = [file.name for file in Path(data).iterdir() if ".new-" in file.name]
+        if left:
+            sys.exit(f"drafts are left: {left}")
+
+
+def main(program):
+    says_which_thread_it_could_not_start(program)
+    plays_on_past_a_limit_on_file_size(program)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
