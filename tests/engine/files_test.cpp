@@ -7,12 +7,14 @@
 #include "engine/skeleton/skeleton.h"
 #include "support/stage_test.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <nlohmann/json.hpp>
 #include <sys/inotify.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -21,10 +23,12 @@
 #include <turbojpeg.h>
 #include <unistd.h>
 
+#include <array>
 #include <climits>
 #include <csignal>
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -40,6 +44,60 @@ std::set<std::string> listing(const fs::path& folder) {
     for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
     return names;
 }
+
+/// Runs a part of a test in a process of its own, which is killed if it waits for long, and returns the lines that it
+/// logged; nothing if it did not end well.
+std::optional<std::vector<std::string>> logInChild(StageTest& test, const std::function<void()>& part) {
+    constexpr unsigned kSecondsToWait = 10;
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0) return std::nullopt;
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(kSecondsToWait);
+        close(ends[0]);
+        test.events.clear();
+        part();
+        std::string lines;
+        for (const auto& line : test.namesOf("log")) lines += line + '\n';
+        for (std::size_t done = 0; done < lines.size();) {
+            const ssize_t wrote = write(ends[1], lines.data() + done, lines.size() - done);
+            if (wrote <= 0) _exit(2);
+            done += static_cast<std::size_t>(wrote);
+        }
+        _exit(0);
+    }
+    close(ends[1]);
+    std::string lines;
+    std::array<char, 4096> buffer{};
+    for (ssize_t got = 0; (got = read(ends[0], buffer.data(), buffer.size())) > 0;) lines.append(buffer.data(), got);
+    close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    std::vector<std::string> log;
+    for (std::size_t start = 0, end = 0; (end = lines.find('\n', start)) != std::string::npos; start = end + 1) {
+        log.push_back(lines.substr(start, end - start));
+    }
+    return log;
+}
+
+/// While it lives, the process can open no more files, as when it has as many open as its limit allows.
+class NoFreeHandles {
+public:
+    NoFreeHandles() {
+        getrlimit(RLIMIT_NOFILE, &before_);
+        const int lowestFree = open("/dev/null", O_RDONLY | O_CLOEXEC);
+        close(lowestFree);
+        rlimit none = before_;
+        none.rlim_cur = lowestFree;
+        setrlimit(RLIMIT_NOFILE, &none);
+    }
+    NoFreeHandles(const NoFreeHandles&) = delete;
+    ~NoFreeHandles() { setrlimit(RLIMIT_NOFILE, &before_); }
+
+private:
+    rlimit before_{};
+};
 
 struct Files : StageTest {
     Files() {
@@ -647,6 +705,24 @@ TEST_F(TheStore, BelongsToOneGameAtATime) {
     Store(path).set("flag", true);
     EXPECT_TRUE(Store(path).getBool("flag"));
     EXPECT_FALSE(logged("another game"));
+}
+
+TEST_F(TheStore, SavesAsItCanWhereTheLockFileIsNoFileAndWaitsForNothing) {
+    const fs::path lock = path.string() + ".lock";
+    const std::vector<std::pair<std::string, std::function<void()>>> planted = {
+        {"a folder", [&] { fs::create_directory(lock); }},
+        {"a link", [&] { fs::create_symlink("elsewhere", lock); }},
+        {"a fifo", [&] { ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0); }},
+    };
+    for (const auto& [what, plant] : planted) {
+        fs::remove_all(path.parent_path());
+        fs::create_directories(path.parent_path());
+        plant();
+        const fs::file_type type = fs::symlink_status(lock).type();
+        ASSERT_TRUE(logInChild(*this, [&] { Store(path).set("key", 1); })) << what;
+        EXPECT_EQ(json::parse(readFile(path).value_or("{}")).value("key", 0), 1) << what;
+        EXPECT_EQ(fs::symlink_status(lock).type(), type) << what;
+    }
 }
 
 TEST_F(TheStore, LogsARefusedValueUnderItsOwnKey) {

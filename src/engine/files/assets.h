@@ -76,7 +76,7 @@ void removeLeftDrafts(const std::filesystem::path& path);
 std::error_code copyToNewFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
 /// An advisory lock on a file, made if need be, held until the lock is gone or the process ends. One lock on the
-/// file is held at a time, within a process as among processes.
+/// file is held at a time, within a process as among processes. Anything under its name but a regular file is no lock.
 class FileLock {
 public:
     explicit FileLock(const std::filesystem::path& path);
