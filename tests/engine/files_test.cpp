@@ -513,6 +513,46 @@ TEST_F(TheStore, SetsEachDamagedFileAside) {
     }
 }
 
+TEST_F(TheStore, LeavesAFileThatCannotBeReadAsItIsAndSavesNothingOverIt) {
+    const std::string held = "{\"key\": 1}";
+    struct Case {
+        const char* what;
+        std::function<void()> plant;
+        const char* cause;
+        bool handles = true;
+    };
+    const std::vector<Case> cases = {
+        {"a fifo", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, "not a regular file"},
+        {"a folder", [&] { fs::create_directory(path); }, "Is a directory"},
+        {"a file, while no more can be opened", [&] { file("store/values.json", held); }, "Too many open files", false},
+    };
+    for (const auto& [what, plant, cause, handles] : cases) {
+        fs::remove_all(path.parent_path());
+        fs::create_directories(path.parent_path());
+        plant();
+        const fs::file_type type = fs::symlink_status(path).type();
+        const auto log = logInChild(*this, [&] {
+            std::optional<NoFreeHandles> none;
+            if (!handles) none.emplace();
+            Store store(path);
+            store.set("key", 2);
+            store.waitUntilWritten();
+            // Play goes on with what is set.
+            if (store.getInt("key") != 2) _exit(3);
+        });
+        ASSERT_TRUE(log) << what;
+        EXPECT_THAT(*log, testing::ElementsAre(testing::AllOf(testing::HasSubstr(fmt::format("\"{}\"", path.string())),
+                                                              testing::HasSubstr(cause))))
+            << what;
+        EXPECT_EQ(fs::symlink_status(path).type(), type) << what;
+        EXPECT_THAT(listing(path.parent_path()), testing::IsSubsetOf({"values.json", "values.json.lock"})) << what;
+        if (type == fs::file_type::regular) {
+            EXPECT_EQ(readFile(path), held) << what;
+            EXPECT_EQ(Store(path).getInt("key"), 1) << what;
+        }
+    }
+}
+
 TEST_F(TheStore, SetsAsideAFileLargerThanTheStoreMayBe) {
     Store(path).set("key", 1);
     constexpr std::uintmax_t kTerabyte = std::uintmax_t{1} << 40;

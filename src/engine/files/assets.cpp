@@ -157,6 +157,16 @@ std::optional<std::string> readFile(const fs::path& path, const FileSize& size) 
     return readFile(path, size, error);
 }
 
+bool isAbsent(const std::error_code& error) {
+    return error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
+}
+
+std::string causeOf(const std::error_code& error) {
+    if (isAbsent(error)) return "no such file";
+    if (error == std::errc::not_supported) return "not a regular file";
+    return error.message();
+}
+
 std::string fileBeside(const std::string& naming, const std::string& name) {
     const bool plain = !name.empty() && name != "." && name != ".." &&
                        name.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;

@@ -50,9 +50,14 @@ Assets& assets();
 std::string writablePath(const std::string& name);
 
 /// The bytes of a regular file that holds no more than `size` allows; nothing if it holds more by the time it is read,
-/// with `file_too_large` in `error`, or if it cannot be read.
+/// with `file_too_large` in `error`, or if it cannot be read, with `not_supported` for one that is no regular file.
 std::optional<std::string> readFile(const std::filesystem::path& path, const FileSize& size, std::error_code& error);
 std::optional<std::string> readFile(const std::filesystem::path& path, const FileSize& size = kAnyFile);
+
+/// Why readFile could not read a file, in the words of a log line.
+std::string causeOf(const std::error_code& error);
+/// Whether the error says that there is no file by that name.
+bool isAbsent(const std::error_code& error);
 
 /// Where a name that a file of the pack gives for another file leads: to one in the same folder. Throws, saying why,
 /// where it could lead anywhere else, so that nothing outside is opened or even looked at.

@@ -156,7 +156,10 @@ Store::Store(fs::path file) : file_(std::move(file)) {
     } else {
         removeLeftDrafts(linkTarget(file_, error));
     }
-    if (fs::exists(file_, error) && !load() && mayOverwrite_) setAside(Aside::Move);
+    const Found found = load();
+    if (found == Found::Damaged && mayOverwrite_) setAside(Aside::Move);
+    // What keeps it from being read now may be gone at the next start, which is to find the file as it was.
+    if (found == Found::Unreadable) mayOverwrite_ = false;
     storable_ = values_;
     writer_ = std::jthread([this](const std::stop_token& stop) { write(stop); });
 }
@@ -174,8 +177,18 @@ void Store::Unreported::log() {
     if (taken) writeLog(*taken);
 }
 
-bool Store::load() {
-    std::string text = readFile(file_, kStoreFile).value_or("");
+Store::Found Store::load() {
+    std::error_code error;
+    auto bytes = readFile(file_, kStoreFile, error);
+    if (!bytes && isAbsent(error)) return Found::Nothing;
+    // Damaged means read and found wrong, as is one that holds more than the store may.
+    if (!bytes && error == std::errc::file_too_large) return Found::Damaged;
+    if (!bytes) {
+        logLine("\"{}\" cannot be read ({}); it is left as it is, and nothing will be saved", file_.string(),
+                causeOf(error));
+        return Found::Unreadable;
+    }
+    std::string text = std::move(*bytes);
     std::map<std::string, std::string> overflowed;
     for (;;) {
         Reader reader;
@@ -187,11 +200,13 @@ bool Store::load() {
                         found == overflowed.end() ? what : found->second, key);
             }
             keepOriginal_ = !reader.refused.empty();
-            return true;
+            return Found::Values;
         }
         // The parser stops at a number beyond a double's range: it is read again with a null there.
         const auto& overflow = reader.overflow;
-        if (!overflow || text.compare(overflow->start, overflow->text.size(), overflow->text) != 0) return false;
+        if (!overflow || text.compare(overflow->start, overflow->text.size(), overflow->text) != 0) {
+            return Found::Damaged;
+        }
         text.replace(overflow->start, overflow->text.size(), "null");
         if (overflow->key) overflowed.insert_or_assign(*overflow->key, overflow->text);
     }
