@@ -152,6 +152,36 @@ TEST_F(Files, OneThatIsMissingEmptyOrCutShortIsReportedOnceByName) {
     }
 }
 
+TEST_F(Files, OneThatCannotBeReadIsReportedWithTheCause) {
+    const std::string folder = writablePath("a folder.png");
+    fs::create_directory(folder);
+    const std::string fifo = writablePath("a fifo.png");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const auto& [name, cause] : {std::pair(writablePath("absent.png"), "no such file"),
+                                      {folder, "Is a directory"},
+                                      {fifo, "not a regular file"}}) {
+        mayBeMissing.insert(name);
+        EXPECT_FALSE(assets().read(name)) << name;
+        EXPECT_FALSE(assets().isThere(name)) << name;
+        EXPECT_THAT(namesOf("log"), testing::Contains(testing::HasSubstr(name)).Times(1)) << name;
+        EXPECT_TRUE(logged(fmt::format("cannot load \"{}\": {}", name, cause))) << name;
+    }
+
+    // Once handles are free again it is read, and once they are not it is reported again.
+    const auto log = logInChild(*this, [] {
+        for (int round = 0; round < 2; ++round) {
+            {
+                const NoFreeHandles none;
+                if (assets().read("Level.png")) _exit(3);
+            }
+            if (!assets().read("Level.png")) _exit(4);
+        }
+    });
+    ASSERT_TRUE(log);
+    const std::string line = "cannot load \"Level.png\": Too many open files";
+    EXPECT_THAT(*log, testing::ElementsAre(line, line));
+}
+
 TEST_F(Files, ScrambledOnesCrashNothing) {
     std::mt19937 chance(1);
     for (const std::string& sample : samples) {

@@ -42,7 +42,13 @@ std::string tooLarge(const FileSize& size) {
 } // namespace
 
 bool Assets::isThere(const std::string& name) {
-    return note(name, exists(name));
+    std::error_code error;
+    const fs::file_type type = fs::status(folder_ / name, error).type();
+    if (!error && type != fs::file_type::regular) {
+        error = std::make_error_code(type == fs::file_type::directory ? std::errc::is_a_directory
+                                                                      : std::errc::not_supported);
+    }
+    return note(name, error);
 }
 
 std::optional<std::string> Assets::read(const std::string& name, const FileSize& size) {
@@ -50,7 +56,7 @@ std::optional<std::string> Assets::read(const std::string& name, const FileSize&
     auto bytes = readFile(folder_ / name, size, error);
     // One that is too large is there, and damaged.
     const bool tooLargeFile = error == std::errc::file_too_large;
-    note(name, bytes || tooLargeFile);
+    note(name, tooLargeFile ? std::error_code() : error);
     if (tooLargeFile) reportMissing(name, tooLarge(size));
     return bytes;
 }
@@ -64,13 +70,13 @@ bool Assets::fits(const std::string& name, const FileSize& size) {
     return false;
 }
 
-bool Assets::note(const std::string& name, bool there) {
-    if (there) {
+bool Assets::note(const std::string& name, const std::error_code& unread) {
+    if (!unread) {
         gone_.erase(name);
     } else if (gone_.insert(name).second) {
-        tellMissing(name, "no such file");
+        tellMissing(name, causeOf(unread));
     }
-    return there;
+    return !unread;
 }
 
 void Assets::reportMissing(const std::string& name, std::string_view why) {

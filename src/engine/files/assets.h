@@ -22,11 +22,11 @@ public:
 
     /// Cheap and silent.
     bool exists(const std::string& name) const;
-    /// The same, but a file that is not there is reported once each time that it goes away.
+    /// The same, but a file that is not there is reported once each time that it goes away, with the cause.
     bool isThere(const std::string& name);
-    /// The file's bytes. A file that cannot be read is reported once each time that it goes away, as the pack's
-    /// storage may come back: a caller is free to read it again at the next ask, which costs no more than a look. One
-    /// that holds more than its kind may is reported as damaged.
+    /// The file's bytes. A file that cannot be read is reported with the cause once each time that it goes away, as the
+    /// pack's storage may come back: a caller is free to read it again at the next ask, which costs no more than a
+    /// look. One that holds more than its kind may is reported as damaged.
     std::optional<std::string> read(const std::string& name, const FileSize& size = kAnyFile);
     /// Whether the file holds no more than its kind may. One that holds more is reported.
     bool fits(const std::string& name, const FileSize& size);
@@ -35,8 +35,8 @@ public:
     void reportMissing(const std::string& name, std::string_view why);
 
 private:
-    /// Whether the file was there at this ask; reports it when it has gone.
-    bool note(const std::string& name, bool there);
+    /// Whether the file could be read at this ask, as `unread` says; reports why not when it has gone.
+    bool note(const std::string& name, const std::error_code& unread);
 
     std::filesystem::path folder_;
     std::set<std::string> reported_;
