@@ -583,6 +583,29 @@ TEST_F(TheStore, LeavesAFileThatCannotBeReadAsItIsAndSavesNothingOverIt) {
     }
 }
 
+TEST_F(TheStore, KeepsOnlyTheNewestDamagedFilesThatItSetAside) {
+    constexpr int kKept = static_cast<int>(kDamagedCopiesKept);
+    constexpr int kStarts = kKept + 3;
+    fs::create_directories(path.parent_path());
+    // What an earlier game left, far along.
+    file("store/values.json.damaged-40", "[0]");
+    for (int start = 1; start <= kStarts; ++start) {
+        file("store/values.json", fmt::format("[{}]", start));
+        static_cast<void>(Store(path));
+    }
+    std::set<std::string> kept;
+    for (const auto& name : listing(path.parent_path())) {
+        if (name.starts_with("values.json.damaged")) kept.insert(readFile(path.parent_path() / name).value_or(name));
+    }
+    std::set<std::string> newest;
+    for (int start = kStarts - kKept + 1; start <= kStarts; ++start) {
+        newest.insert(fmt::format("[{}]", start));
+    }
+    EXPECT_EQ(kept, newest);
+    EXPECT_EQ(readFile(fmt::format("{}.damaged-{}", path.string(), 40 + kStarts)), fmt::format("[{}]", kStarts))
+        << "the newest takes the number after the last";
+}
+
 TEST_F(TheStore, SetsAsideAFileLargerThanTheStoreMayBe) {
     Store(path).set("key", 1);
     constexpr std::uintmax_t kTerabyte = std::uintmax_t{1} << 40;

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -125,21 +126,59 @@ std::optional<std::string> whyNotStorable(const std::string& key, const StoreVal
     return std::nullopt;
 }
 
-/// Renames the file, or links it, to the first free name beside it for a file set aside.
-std::error_code setAsideAs(const fs::path& file, bool keep, fs::path& aside) {
+/// The name of the file's nth copy set aside.
+fs::path asideName(const fs::path& file, int n) {
+    return n == 1 ? file.string() + ".damaged" : fmt::format("{}.damaged-{}", file.string(), n);
+}
+
+/// The numbers of the copies set aside beside the file, from the oldest, and whether each is a regular file.
+std::map<int, bool> copiesAside(const fs::path& file) {
+    const std::string first = asideName(file, 1).filename();
+    std::map<int, bool> copies;
     std::error_code error;
-    for (int n = 1;; ++n) {
-        aside = n == 1 ? file.string() + ".damaged" : fmt::format("{}.damaged-{}", file.string(), n);
+    for (const auto& entry : fs::directory_iterator(file.parent_path().empty() ? "." : file.parent_path(), error)) {
+        const std::string name = entry.path().filename();
+        int n = 1;
+        if (name != first) {
+            const char* end = name.data() + name.size();
+            if (!name.starts_with(first + "-") || std::from_chars(name.data() + first.size() + 1, end, n).ptr != end) {
+                continue;
+            }
+        }
+        // Only a name that the store gives, and one that leaves a next number.
+        if (n < 1 || n == INT_MAX || asideName(file, n).filename() != name) continue;
+        copies[n] = entry.symlink_status(error).type() == fs::file_type::regular;
+    }
+    return copies;
+}
+
+/// Renames the file, or links it, to the name after the newest copy set aside beside it, and removes the oldest
+/// copies beyond those kept.
+std::error_code setAsideAs(const fs::path& file, bool keep, fs::path& aside) {
+    std::map<int, bool> copies = copiesAside(file);
+    std::error_code error;
+    int n = copies.empty() ? 1 : copies.rbegin()->first + 1;
+    for (;; ++n) {
+        aside = asideName(file, n);
         if (keep) {
             fs::create_hard_link(file, aside, error);
             // Some file systems have no hard links; a copy keeps the file as well.
             if (error && error != std::errc::file_exists) error = copyToNewFile(file, aside);
-            if (error != std::errc::file_exists) return error;
-        } else if (!fs::exists(aside, error)) {
+        } else if (fs::exists(aside, error)) {
+            error = std::make_error_code(std::errc::file_exists);
+        } else {
             fs::rename(file, aside, error);
-            return error;
         }
+        if (error != std::errc::file_exists) break;
     }
+    if (error) return error;
+    copies[n] = true;
+    // What is not a regular file was never the store's, and stays.
+    std::erase_if(copies, [](const auto& copy) { return !copy.second; });
+    for (auto copy = copies.begin(); copies.size() > kDamagedCopiesKept; copy = copies.erase(copy)) {
+        fs::remove(asideName(file, copy->first), error);
+    }
+    return {};
 }
 
 } // namespace
