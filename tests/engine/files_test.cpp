@@ -167,8 +167,10 @@ TEST_F(Files, OneThatCannotBeReadIsReportedWithTheCause) {
         EXPECT_TRUE(logged(fmt::format("cannot load \"{}\": {}", name, cause))) << name;
     }
 
-    // Once handles are free again it is read, and once they are not it is reported again.
-    const auto log = logInChild(*this, [] {
+    // Once handles are free again it is read, and once they are not it is reported again. So is a font of the system.
+    const auto systemFont = [](const char* family) { return FontName{.name = family, .system = true}; };
+    ASSERT_GT(stage->add<Label>(0, "x", systemFont("Liberation Sans"), 40)->width(), 0);
+    const auto log = logInChild(*this, [&] {
         for (int round = 0; round < 2; ++round) {
             {
                 const NoFreeHandles none;
@@ -176,10 +178,12 @@ TEST_F(Files, OneThatCannotBeReadIsReportedWithTheCause) {
             }
             if (!assets().read("Level.png")) _exit(4);
         }
+        const NoFreeHandles none;
+        stage->add<Label>(0, "x", systemFont("Liberation Sans Narrow"), 40)->width();
     });
     ASSERT_TRUE(log);
     const std::string line = "cannot load \"Level.png\": Too many open files";
-    EXPECT_THAT(*log, testing::ElementsAre(line, line));
+    EXPECT_THAT(*log, testing::ElementsAre(line, line, "cannot load \"Liberation Sans Narrow\": Too many open files"));
 }
 
 TEST_F(Files, ScrambledOnesCrashNothing) {
