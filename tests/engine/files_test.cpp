@@ -560,14 +560,17 @@ TEST_F(TheStore, LeavesAFileThatCannotBeReadAsItIsAndSavesNothingOverIt) {
         {"a folder", [&] { fs::create_directory(path); }, "Is a directory"},
         {"a file, while no more can be opened", [&] { file("store/values.json", held); }, "Too many open files", false},
     };
-    for (const auto& [what, plant, cause, handles] : cases) {
+    // The sanitizers need a free handle to check a virtual call the first time that they meet its class: so here.
+    Store(writablePath("elsewhere/values.json")).set("key", 1);
+    for (const Case& each : cases) {
+        const auto& [what, plant, cause, handles] = each;
         fs::remove_all(path.parent_path());
         fs::create_directories(path.parent_path());
         plant();
         const fs::file_type type = fs::symlink_status(path).type();
         const auto log = logInChild(*this, [&] {
             std::optional<NoFreeHandles> none;
-            if (!handles) none.emplace();
+            if (!each.handles) none.emplace();
             Store store(path);
             store.set("key", 2);
             store.waitUntilWritten();

@@ -313,12 +313,11 @@ FileLock::FileLock(const fs::path& path) {
     // Without blocking, so that a FIFO planted under its name is no lock rather than a wait for a writer.
     handle_ = open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     struct stat status {};
-    if (handle_ < 0 || fstat(handle_, &status) != 0) {
-        error_ = lastError();
-    } else if (!S_ISREG(status.st_mode)) {
+    const bool opened = handle_ >= 0 && fstat(handle_, &status) == 0;
+    if (opened && !S_ISREG(status.st_mode)) {
         error_ = std::make_error_code(std::errc::not_supported);
         close(std::exchange(handle_, -1));
-    } else if (flock(handle_, LOCK_EX | LOCK_NB) != 0) {
+    } else if (!opened || flock(handle_, LOCK_EX | LOCK_NB) != 0) {
         error_ = lastError();
     }
 }
