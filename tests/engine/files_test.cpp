@@ -7,12 +7,14 @@
 #include "engine/skeleton/skeleton.h"
 #include "support/stage_test.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <nlohmann/json.hpp>
 #include <sys/inotify.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -21,10 +23,12 @@
 #include <turbojpeg.h>
 #include <unistd.h>
 
+#include <array>
 #include <climits>
 #include <csignal>
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -40,6 +44,60 @@ std::set<std::string> listing(const fs::path& folder) {
     for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
     return names;
 }
+
+/// Runs a part of a test in a process of its own, which is killed if it waits for long, and returns the lines that it
+/// logged; nothing if it did not end well.
+std::optional<std::vector<std::string>> logInChild(StageTest& test, const std::function<void()>& part) {
+    constexpr unsigned kSecondsToWait = 10;
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0) return std::nullopt;
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(kSecondsToWait);
+        close(ends[0]);
+        test.events.clear();
+        part();
+        std::string lines;
+        for (const auto& line : test.namesOf("log")) lines += line + '\n';
+        for (std::size_t done = 0; done < lines.size();) {
+            const ssize_t wrote = write(ends[1], lines.data() + done, lines.size() - done);
+            if (wrote <= 0) _exit(2);
+            done += static_cast<std::size_t>(wrote);
+        }
+        _exit(0);
+    }
+    close(ends[1]);
+    std::string lines;
+    std::array<char, 4096> buffer{};
+    for (ssize_t got = 0; (got = read(ends[0], buffer.data(), buffer.size())) > 0;) lines.append(buffer.data(), got);
+    close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    std::vector<std::string> log;
+    for (std::size_t start = 0, end = 0; (end = lines.find('\n', start)) != std::string::npos; start = end + 1) {
+        log.push_back(lines.substr(start, end - start));
+    }
+    return log;
+}
+
+/// While it lives, the process can open no more files, as when it has as many open as its limit allows.
+class NoFreeHandles {
+public:
+    NoFreeHandles() {
+        getrlimit(RLIMIT_NOFILE, &before_);
+        const int lowestFree = open("/dev/null", O_RDONLY | O_CLOEXEC);
+        close(lowestFree);
+        rlimit none = before_;
+        none.rlim_cur = lowestFree;
+        setrlimit(RLIMIT_NOFILE, &none);
+    }
+    NoFreeHandles(const NoFreeHandles&) = delete;
+    ~NoFreeHandles() { setrlimit(RLIMIT_NOFILE, &before_); }
+
+private:
+    rlimit before_{};
+};
 
 struct Files : StageTest {
     Files() {
@@ -92,6 +150,40 @@ TEST_F(Files, OneThatIsMissingEmptyOrCutShortIsReportedOnceByName) {
             EXPECT_TRUE(logged(name)) << name;
         }
     }
+}
+
+TEST_F(Files, OneThatCannotBeReadIsReportedWithTheCause) {
+    const std::string folder = writablePath("a folder.png");
+    fs::create_directory(folder);
+    const std::string fifo = writablePath("a fifo.png");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const auto& [name, cause] : {std::pair(writablePath("absent.png"), "no such file"),
+                                      {folder, "Is a directory"},
+                                      {fifo, "not a regular file"}}) {
+        mayBeMissing.insert(name);
+        EXPECT_FALSE(assets().read(name)) << name;
+        EXPECT_FALSE(assets().isThere(name)) << name;
+        EXPECT_THAT(namesOf("log"), testing::Contains(testing::HasSubstr(name)).Times(1)) << name;
+        EXPECT_TRUE(logged(fmt::format("cannot load \"{}\": {}", name, cause))) << name;
+    }
+
+    // Once handles are free again it is read, and once they are not it is reported again. So is a font of the system.
+    const auto systemFont = [](const char* family) { return FontName{.name = family, .system = true}; };
+    ASSERT_GT(stage->add<Label>(0, "x", systemFont("Liberation Sans"), 40)->width(), 0);
+    const auto log = logInChild(*this, [&] {
+        for (int round = 0; round < 2; ++round) {
+            {
+                const NoFreeHandles none;
+                if (assets().read("Level.png")) _exit(3);
+            }
+            if (!assets().read("Level.png")) _exit(4);
+        }
+        const NoFreeHandles none;
+        stage->add<Label>(0, "x", systemFont("Liberation Sans Narrow"), 40)->width();
+    });
+    ASSERT_TRUE(log);
+    const std::string line = "cannot load \"Level.png\": Too many open files";
+    EXPECT_THAT(*log, testing::ElementsAre(line, line, "cannot load \"Liberation Sans Narrow\": Too many open files"));
 }
 
 TEST_F(Files, ScrambledOnesCrashNothing) {
@@ -457,6 +549,72 @@ TEST_F(TheStore, SetsEachDamagedFileAside) {
     }
 }
 
+TEST_F(TheStore, LeavesAFileThatCannotBeReadAsItIsAndSavesNothingOverIt) {
+    const std::string held = "{\"key\": 1}";
+    struct Case {
+        const char* what;
+        std::function<void()> plant;
+        const char* cause;
+        bool handles = true;
+    };
+    const std::vector<Case> cases = {
+        {"a fifo", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, "not a regular file"},
+        {"a folder", [&] { fs::create_directory(path); }, "Is a directory"},
+        {"a file, while no more can be opened", [&] { file("store/values.json", held); }, "Too many open files", false},
+    };
+    // The sanitizers need a free handle to check a virtual call the first time that they meet its class: so here.
+    Store(writablePath("elsewhere/values.json")).set("key", 1);
+    for (const Case& each : cases) {
+        const auto& [what, plant, cause, handles] = each;
+        fs::remove_all(path.parent_path());
+        fs::create_directories(path.parent_path());
+        plant();
+        const fs::file_type type = fs::symlink_status(path).type();
+        const auto log = logInChild(*this, [&] {
+            std::optional<NoFreeHandles> none;
+            if (!each.handles) none.emplace();
+            Store store(path);
+            store.set("key", 2);
+            store.waitUntilWritten();
+            // Play goes on with what is set.
+            if (store.getInt("key") != 2) _exit(3);
+        });
+        ASSERT_TRUE(log) << what;
+        EXPECT_THAT(*log, testing::ElementsAre(testing::AllOf(testing::HasSubstr(fmt::format("\"{}\"", path.string())),
+                                                              testing::HasSubstr(cause))))
+            << what;
+        EXPECT_EQ(fs::symlink_status(path).type(), type) << what;
+        EXPECT_THAT(listing(path.parent_path()), testing::IsSubsetOf({"values.json", "values.json.lock"})) << what;
+        if (type == fs::file_type::regular) {
+            EXPECT_EQ(readFile(path), held) << what;
+            EXPECT_EQ(Store(path).getInt("key"), 1) << what;
+        }
+    }
+}
+
+TEST_F(TheStore, KeepsOnlyTheNewestDamagedFilesThatItSetAside) {
+    constexpr int kKept = static_cast<int>(kDamagedCopiesKept);
+    constexpr int kStarts = kKept + 3;
+    fs::create_directories(path.parent_path());
+    // What an earlier game left, far along.
+    file("store/values.json.damaged-40", "[0]");
+    for (int start = 1; start <= kStarts; ++start) {
+        file("store/values.json", fmt::format("[{}]", start));
+        static_cast<void>(Store(path));
+    }
+    std::set<std::string> kept;
+    for (const auto& name : listing(path.parent_path())) {
+        if (name.starts_with("values.json.damaged")) kept.insert(readFile(path.parent_path() / name).value_or(name));
+    }
+    std::set<std::string> newest;
+    for (int start = kStarts - kKept + 1; start <= kStarts; ++start) {
+        newest.insert(fmt::format("[{}]", start));
+    }
+    EXPECT_EQ(kept, newest);
+    EXPECT_EQ(readFile(fmt::format("{}.damaged-{}", path.string(), 40 + kStarts)), fmt::format("[{}]", kStarts))
+        << "the newest takes the number after the last";
+}
+
 TEST_F(TheStore, SetsAsideAFileLargerThanTheStoreMayBe) {
     Store(path).set("key", 1);
     constexpr std::uintmax_t kTerabyte = std::uintmax_t{1} << 40;
@@ -649,6 +807,24 @@ TEST_F(TheStore, BelongsToOneGameAtATime) {
     Store(path).set("flag", true);
     EXPECT_TRUE(Store(path).getBool("flag"));
     EXPECT_FALSE(logged("another game"));
+}
+
+TEST_F(TheStore, SavesAsItCanWhereTheLockFileIsNoFileAndWaitsForNothing) {
+    const fs::path lock = path.string() + ".lock";
+    const std::vector<std::pair<std::string, std::function<void()>>> planted = {
+        {"a folder", [&] { fs::create_directory(lock); }},
+        {"a link", [&] { fs::create_symlink("elsewhere", lock); }},
+        {"a fifo", [&] { ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0); }},
+    };
+    for (const auto& [what, plant] : planted) {
+        fs::remove_all(path.parent_path());
+        fs::create_directories(path.parent_path());
+        plant();
+        const fs::file_type type = fs::symlink_status(lock).type();
+        ASSERT_TRUE(logInChild(*this, [&] { Store(path).set("key", 1); })) << what;
+        EXPECT_EQ(json::parse(readFile(path).value_or("{}")).value("key", 0), 1) << what;
+        EXPECT_EQ(fs::symlink_status(lock).type(), type) << what;
+    }
 }
 
 TEST_F(TheStore, LogsARefusedValueUnderItsOwnKey) {

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <stdexcept>
+#include <utility>
 
 namespace kelmorath {
 
@@ -41,7 +42,13 @@ std::string tooLarge(const FileSize& size) {
 } // namespace
 
 bool Assets::isThere(const std::string& name) {
-    return note(name, exists(name));
+    std::error_code error;
+    const fs::file_type type = fs::status(folder_ / name, error).type();
+    if (!error && type != fs::file_type::regular) {
+        error = std::make_error_code(type == fs::file_type::directory ? std::errc::is_a_directory
+                                                                      : std::errc::not_supported);
+    }
+    return note(name, error);
 }
 
 std::optional<std::string> Assets::read(const std::string& name, const FileSize& size) {
@@ -49,7 +56,7 @@ std::optional<std::string> Assets::read(const std::string& name, const FileSize&
     auto bytes = readFile(folder_ / name, size, error);
     // One that is too large is there, and damaged.
     const bool tooLargeFile = error == std::errc::file_too_large;
-    note(name, bytes || tooLargeFile);
+    note(name, tooLargeFile ? std::error_code() : error);
     if (tooLargeFile) reportMissing(name, tooLarge(size));
     return bytes;
 }
@@ -63,13 +70,13 @@ bool Assets::fits(const std::string& name, const FileSize& size) {
     return false;
 }
 
-bool Assets::note(const std::string& name, bool there) {
-    if (there) {
+bool Assets::note(const std::string& name, const std::error_code& unread) {
+    if (!unread) {
         gone_.erase(name);
     } else if (gone_.insert(name).second) {
-        tellMissing(name, "no such file");
+        tellMissing(name, causeOf(unread));
     }
-    return there;
+    return !unread;
 }
 
 void Assets::reportMissing(const std::string& name, std::string_view why) {
@@ -154,6 +161,16 @@ std::optional<std::string> readFile(const fs::path& path, const FileSize& size, 
 std::optional<std::string> readFile(const fs::path& path, const FileSize& size) {
     std::error_code error;
     return readFile(path, size, error);
+}
+
+bool isAbsent(const std::error_code& error) {
+    return error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
+}
+
+std::string causeOf(const std::error_code& error) {
+    if (isAbsent(error)) return "no such file";
+    if (error == std::errc::not_supported) return "not a regular file";
+    return error.message();
 }
 
 std::string fileBeside(const std::string& naming, const std::string& name) {
@@ -293,8 +310,16 @@ std::error_code copyToNewFile(const fs::path& from, const fs::path& to) {
 }
 
 FileLock::FileLock(const fs::path& path) {
-    handle_ = open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (handle_ < 0 || flock(handle_, LOCK_EX | LOCK_NB) != 0) error_ = lastError();
+    // Without blocking, so that a FIFO planted under its name is no lock rather than a wait for a writer.
+    handle_ = open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    struct stat status {};
+    const bool opened = handle_ >= 0 && fstat(handle_, &status) == 0;
+    if (opened && !S_ISREG(status.st_mode)) {
+        error_ = std::make_error_code(std::errc::not_supported);
+        close(std::exchange(handle_, -1));
+    } else if (!opened || flock(handle_, LOCK_EX | LOCK_NB) != 0) {
+        error_ = lastError();
+    }
 }
 
 FileLock::~FileLock() {

@@ -22,11 +22,11 @@ public:
 
     /// Cheap and silent.
     bool exists(const std::string& name) const;
-    /// The same, but a file that is not there is reported once each time that it goes away.
+    /// The same, but a file that is not there is reported once each time that it goes away, with the cause.
     bool isThere(const std::string& name);
-    /// The file's bytes. A file that cannot be read is reported once each time that it goes away, as the pack's
-    /// storage may come back: a caller is free to read it again at the next ask, which costs no more than a look. One
-    /// that holds more than its kind may is reported as damaged.
+    /// The file's bytes. A file that cannot be read is reported with the cause once each time that it goes away, as the
+    /// pack's storage may come back: a caller is free to read it again at the next ask, which costs no more than a
+    /// look. One that holds more than its kind may is reported as damaged.
     std::optional<std::string> read(const std::string& name, const FileSize& size = kAnyFile);
     /// Whether the file holds no more than its kind may. One that holds more is reported.
     bool fits(const std::string& name, const FileSize& size);
@@ -35,8 +35,8 @@ public:
     void reportMissing(const std::string& name, std::string_view why);
 
 private:
-    /// Whether the file was there at this ask; reports it when it has gone.
-    bool note(const std::string& name, bool there);
+    /// Whether the file could be read at this ask, as `unread` says; reports why not when it has gone.
+    bool note(const std::string& name, const std::error_code& unread);
 
     std::filesystem::path folder_;
     std::set<std::string> reported_;
@@ -50,9 +50,14 @@ Assets& assets();
 std::string writablePath(const std::string& name);
 
 /// The bytes of a regular file that holds no more than `size` allows; nothing if it holds more by the time it is read,
-/// with `file_too_large` in `error`, or if it cannot be read.
+/// with `file_too_large` in `error`, or if it cannot be read, with `not_supported` for one that is no regular file.
 std::optional<std::string> readFile(const std::filesystem::path& path, const FileSize& size, std::error_code& error);
 std::optional<std::string> readFile(const std::filesystem::path& path, const FileSize& size = kAnyFile);
+
+/// Why readFile could not read a file, in the words of a log line.
+std::string causeOf(const std::error_code& error);
+/// Whether the error says that there is no file by that name.
+bool isAbsent(const std::error_code& error);
 
 /// Where a name that a file of the pack gives for another file leads: to one in the same folder. Throws, saying why,
 /// where it could lead anywhere else, so that nothing outside is opened or even looked at.
@@ -76,7 +81,7 @@ void removeLeftDrafts(const std::filesystem::path& path);
 std::error_code copyToNewFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
 /// An advisory lock on a file, made if need be, held until the lock is gone or the process ends. One lock on the
-/// file is held at a time, within a process as among processes.
+/// file is held at a time, within a process as among processes. Anything under its name but a regular file is no lock.
 class FileLock {
 public:
     explicit FileLock(const std::filesystem::path& path);

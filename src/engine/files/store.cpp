@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -127,21 +128,59 @@ std::optional<std::string> whyNotStorable(const std::string& key, const StoreVal
     return std::nullopt;
 }
 
-/// Renames the file, or links it, to the first free name beside it for a file set aside.
-std::error_code setAsideAs(const fs::path& file, bool keep, fs::path& aside) {
+/// The name of the file's nth copy set aside.
+fs::path asideName(const fs::path& file, int n) {
+    return n == 1 ? file.string() + ".damaged" : fmt::format("{}.damaged-{}", file.string(), n);
+}
+
+/// The numbers of the copies set aside beside the file, from the oldest, and whether each is a regular file.
+std::map<int, bool> copiesAside(const fs::path& file) {
+    const std::string first = asideName(file, 1).filename();
+    std::map<int, bool> copies;
     std::error_code error;
-    for (int n = 1;; ++n) {
-        aside = n == 1 ? file.string() + ".damaged" : fmt::format("{}.damaged-{}", file.string(), n);
+    for (const auto& entry : fs::directory_iterator(file.parent_path().empty() ? "." : file.parent_path(), error)) {
+        const std::string name = entry.path().filename();
+        int n = 1;
+        if (name != first) {
+            const char* end = name.data() + name.size();
+            if (!name.starts_with(first + "-") || std::from_chars(name.data() + first.size() + 1, end, n).ptr != end) {
+                continue;
+            }
+        }
+        // Only a name that the store gives, and one that leaves a next number.
+        if (n < 1 || n == INT_MAX || asideName(file, n).filename() != name) continue;
+        copies[n] = entry.symlink_status(error).type() == fs::file_type::regular;
+    }
+    return copies;
+}
+
+/// Renames the file, or links it, to the name after the newest copy set aside beside it, and removes the oldest
+/// copies beyond those kept.
+std::error_code setAsideAs(const fs::path& file, bool keep, fs::path& aside) {
+    std::map<int, bool> copies = copiesAside(file);
+    std::error_code error;
+    int n = copies.empty() ? 1 : copies.rbegin()->first + 1;
+    for (;; ++n) {
+        aside = asideName(file, n);
         if (keep) {
             fs::create_hard_link(file, aside, error);
             // Some file systems have no hard links; a copy keeps the file as well.
             if (error && error != std::errc::file_exists) error = copyToNewFile(file, aside);
-            if (error != std::errc::file_exists) return error;
-        } else if (!fs::exists(aside, error)) {
+        } else if (fs::exists(aside, error)) {
+            error = std::make_error_code(std::errc::file_exists);
+        } else {
             fs::rename(file, aside, error);
-            return error;
         }
+        if (error != std::errc::file_exists) break;
     }
+    if (error) return error;
+    copies[n] = true;
+    // What is not a regular file was never the store's, and stays.
+    std::erase_if(copies, [](const auto& copy) { return !copy.second; });
+    for (auto copy = copies.begin(); copies.size() > kDamagedCopiesKept; copy = copies.erase(copy)) {
+        fs::remove(asideName(file, copy->first), error);
+    }
+    return {};
 }
 
 } // namespace
@@ -158,7 +197,10 @@ Store::Store(fs::path file) : file_(std::move(file)) {
     } else {
         removeLeftDrafts(linkTarget(file_, error));
     }
-    if (fs::exists(file_, error) && !load() && mayOverwrite_) setAside(Aside::Move);
+    const Found found = load();
+    if (found == Found::Damaged && mayOverwrite_) setAside(Aside::Move);
+    // What keeps it from being read now may be gone at the next start, which is to find the file as it was.
+    if (found == Found::Unreadable) mayOverwrite_ = false;
     storable_ = values_;
     writer_ = startThread("a thread to write the settings", [this](const std::stop_token& stop) { write(stop); });
 }
@@ -176,8 +218,18 @@ void Store::Unreported::log() {
     if (taken) writeLog(*taken);
 }
 
-bool Store::load() {
-    std::string text = readFile(file_, kStoreFile).value_or("");
+Store::Found Store::load() {
+    std::error_code error;
+    auto bytes = readFile(file_, kStoreFile, error);
+    if (!bytes && isAbsent(error)) return Found::Nothing;
+    // Damaged means read and found wrong, as is one that holds more than the store may.
+    if (!bytes && error == std::errc::file_too_large) return Found::Damaged;
+    if (!bytes) {
+        logLine("\"{}\" cannot be read ({}); it is left as it is, and nothing will be saved", file_.string(),
+                causeOf(error));
+        return Found::Unreadable;
+    }
+    std::string text = std::move(*bytes);
     std::map<std::string, std::string> overflowed;
     // The parser hands over a number's text with the locale's decimal point in place of the file's: under a decimal
     // comma, 1.0 would come as "1,0", and be taken for an integer.
@@ -192,11 +244,13 @@ bool Store::load() {
                         found == overflowed.end() ? what : found->second, key);
             }
             keepOriginal_ = !reader.refused.empty();
-            return true;
+            return Found::Values;
         }
         // The parser stops at a number beyond a double's range: it is read again with a null there.
         const auto& overflow = reader.overflow;
-        if (!overflow || text.compare(overflow->start, overflow->text.size(), overflow->text) != 0) return false;
+        if (!overflow || text.compare(overflow->start, overflow->text.size(), overflow->text) != 0) {
+            return Found::Damaged;
+        }
         text.replace(overflow->start, overflow->text.size(), "null");
         if (overflow->key) overflowed.insert_or_assign(*overflow->key, overflow->text);
     }

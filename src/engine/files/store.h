@@ -13,9 +13,14 @@
 
 namespace kelmorath {
 
+/// The most damaged files that the store keeps set aside beside its own: the newest, as the file may be damaged anew at
+/// every start.
+constexpr std::size_t kDamagedCopiesKept = 10;
+
 /// The key-value settings store: one JSON file. A key that is absent, or of another type, reads as false, 0 or "".
 /// A key whose value the store cannot hold is logged and left out; the file that held it is kept before the first
-/// rewrite. One store at a time owns its folder: another one on the same folder says so, and saves nothing.
+/// rewrite. One store at a time owns its folder: another one on the same folder says so, and saves nothing. Nor does
+/// one whose file is there but cannot be read.
 class Store {
 public:
     explicit Store(std::filesystem::path file);
@@ -36,9 +41,12 @@ public:
     void waitUntilWritten();
 
 private:
-    bool load();
-    /// Moves a damaged file, or keeps a link to one that is to be rewritten, under the first free name beside it. If
-    /// that cannot be done, it is logged and nothing is saved from then on.
+    /// What the file held when the store read it.
+    enum class Found { Values, Nothing, Damaged, Unreadable };
+    Found load();
+    /// Moves a damaged file, or keeps a link to one that is to be rewritten, under the name after the newest set aside
+    /// beside it, and removes the oldest beyond those kept. If that cannot be done, it is logged and nothing is saved
+    /// from then on.
     enum class Aside { Move, Keep };
     bool setAside(Aside how);
     void flush();

@@ -24,7 +24,7 @@ FT_Pos toFixed(float points) {
     return static_cast<FT_Pos>(points * kOversampling * 64);
 }
 
-std::string systemFontFile(const std::string& family) {
+std::string systemFontFile(const std::string& family, std::error_code& error) {
     using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
     const auto text = [](const char* chars) { return reinterpret_cast<const FcChar8*>(chars); };
     static const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcInitLoadConfigAndFonts(),
@@ -41,7 +41,7 @@ std::string systemFontFile(const std::string& family) {
     const Pattern match(FcFontMatch(config.get(), wanted.get(), &result), FcPatternDestroy);
     FcChar8* path = nullptr;
     if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &path) != FcResultMatch) return {};
-    return readFile(reinterpret_cast<const char*>(path), kFontFile).value_or("");
+    return readFile(reinterpret_cast<const char*>(path), kFontFile, error).value_or("");
 }
 
 /// Grows an outline by `points` all round.
@@ -106,11 +106,13 @@ Typeface& Fonts::typeface(const FontName& font) {
     // A failure is not kept: the pack may yet be mounted.
     auto& typeface = typefaces_[font];
     if (!typeface) typeface = std::make_unique<Typeface>();
+    // Why a font of the system could not be read; the pack's reader reports its own.
+    std::error_code unread;
     if (!typeface->loaded()) {
-        typeface->load(library_.get(),
-                       font.system ? systemFontFile(font.name) : assets().read(font.name, kFontFile).value_or(""));
+        typeface->load(library_.get(), font.system ? systemFontFile(font.name, unread)
+                                                   : assets().read(font.name, kFontFile).value_or(""));
     }
-    if (!typeface->loaded()) assets().reportMissing(font.name, "not a font");
+    if (!typeface->loaded()) assets().reportMissing(font.name, unread ? causeOf(unread) : "not a font");
     return *typeface;
 }
 
