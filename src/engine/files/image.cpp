@@ -200,7 +200,7 @@ public:
 
 private:
     void work(const std::stop_token& stop) {
-            std::unique_lock lock(mutex_);
+        std::unique_lock lock(mutex_);
         while (wake_.wait(lock, stop, [&] { return !jobs_.empty(); })) {
             Job job = std::move(jobs_.front());
             jobs_.pop_front();
