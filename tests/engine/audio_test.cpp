@@ -46,6 +46,24 @@ struct Sound : StageTest {
         return file(name, bytes);
     }
 
+    /// Minutes of a 400 Hz tone at 24 kHz in stereo, as MP3 files of a minute put end to end: the first at
+    /// `firstKbps`, and the rest at 8 kbps. Since the file's length is told from the rate of its start, a first minute
+    /// at a higher rate makes it look shorter than it is.
+    std::string longTone(const std::string& name, int minutes, int firstKbps = 8) const {
+        const auto minute = [&](int kbps) {
+            const std::string part = writablePath("minute.mp3");
+            const std::string command = fmt::format(
+                "ffmpeg -v error -y -f lavfi -i sine=frequency=400:sample_rate=24000:duration=60 -ac 2 -b:a {}k '{}'",
+                kbps, part);
+            EXPECT_EQ(std::system(command.c_str()), 0) << command;
+            return readFile(part).value();
+        };
+        std::string bytes = minute(firstKbps);
+        const std::string rest = minute(8);
+        for (int part = 1; part < minutes; ++part) bytes += rest;
+        return file(name, bytes);
+    }
+
     /// The pitch of the first channel over that time, from its crossings of zero.
     static double pitchOf(const Samples& clip, Seconds from, Seconds to) {
         const auto at = [&](Seconds time) { return static_cast<std::size_t>(time * clip.rate) * clip.channels; };
@@ -126,7 +144,7 @@ TEST_F(Sound, ADecodeUnderWayStopsAtOnceWhenTheWorkersAreTakenDown) {
     const std::string path = file("long.mp3", tune);
 
     auto pool = std::make_unique<Workers>();
-    auto decoding = pool->start([&](const std::stop_token& stop) { return decodeClip(path, stop); });
+    auto decoding = pool->start([&](const std::stop_token& stop) { return decodeClip(path, stop).samples; });
     ASSERT_EQ(decoding.wait_for(200ms), std::future_status::timeout) << "the decode ends before it can be stopped";
     // A decode that heard the stop gives nothing back, where one that ran on to the end would give the whole clip.
     pool.reset();
@@ -187,7 +205,7 @@ TEST_F(Sound, AClipThatChangesItsRateHalfWayIsHeardWholeAndAtItsPitch) {
     int round = 0;
     for (const auto& [parts, whole] : cases) {
         const std::string name = tones(fmt::format("tones {}.mp3", ++round), parts);
-        const auto clip = decodeClip(name, {});
+        const auto clip = decodeClip(name, {}).samples;
         const Seconds length = std::ssize(parts);
         ASSERT_EQ(clip.has_value(), whole) << name;
         if (!whole) mayBeMissing.insert(name);
@@ -207,6 +225,39 @@ TEST_F(Sound, AClipThatChangesItsRateHalfWayIsHeardWholeAndAtItsPitch) {
         for (Seconds part = 0; part < length; ++part)
             EXPECT_NEAR(pitchOf(*clip, part + 0.3, part + 0.9), 400, 10) << name;
     }
+}
+
+TEST_F(Sound, AClipTooLongToHoldIsReportedAsTooLongAndIsSilent) {
+    // Six and a half hours decode to more than 2 GiB. Twenty-two minutes are only over the most a clip may take, and
+    // their start tells a length of two minutes.
+    const std::vector<std::string> clips = {longTone("hours.mp3", 390), longTone("minutes.mp3", 22, 128)};
+    for (const std::string& clip : clips) {
+        mayBeMissing.insert(clip);
+        audio().playMusic(clip);
+        ASSERT_FALSE(events.empty());
+        const Driver::Event heard = events.back();
+        EXPECT_EQ(heard.kind, "music");
+        EXPECT_EQ(heard.seconds, 0) << clip;
+        EXPECT_TRUE(isSilent()) << clip;
+        EXPECT_THAT(namesOf("missing"), testing::Contains(clip));
+        EXPECT_TRUE(logged(fmt::format("cannot load \"{}\": longer than", clip))) << clip;
+    }
+}
+
+TEST_F(Sound, TheClipsKeptForLaterTakeABoundedMemory) {
+    const std::string line = tones("line.mp3", {{44100, 1}, {44100, 1}, {44100, 1}});
+    audio().playEffect(line);
+    EXPECT_NEAR(events.back().seconds.value_or(0), 3, 0.3);
+    // Twelve minutes take 66 MB once decoded, more than all the clips that are kept may take together.
+    audio().playEffect(longTone("long.mp3", 12));
+    EXPECT_NEAR(events.back().seconds.value_or(0), 12 * 60, 1);
+    audio().stopAllEffects();
+    step();
+
+    // A clip that is kept would sound as it was decoded before its file changed.
+    tones("line.mp3", {{44100, 1}});
+    audio().playEffect(line);
+    EXPECT_NEAR(events.back().seconds.value_or(0), 1, 0.1);
 }
 
 TEST_F(Sound, TheEmptyNameIsSilenceAndNoMissingAsset) {
