@@ -64,6 +64,23 @@ struct Sound : StageTest {
         return file(name, bytes);
     }
 
+    /// Minutes of the same tone in one M4A file, whose header tells their length.
+    std::string toldTone(const std::string& name, int minutes) const {
+        const std::string part = writablePath("minute.m4a");
+        std::string list;
+        for (int each = 0; each < minutes; ++each) list += fmt::format("file '{}'\n", part);
+        const std::string parts = file("minutes.txt", list);
+        const std::string path = writablePath(name);
+        for (const std::string& command :
+             {fmt::format(
+                  "ffmpeg -v error -y -f lavfi -i sine=frequency=400:sample_rate=24000:duration=60 -ac 2 -b:a 16k '{}'",
+                  part),
+              fmt::format("ffmpeg -v error -y -f concat -safe 0 -i '{}' -c copy '{}'", parts, path)}) {
+            EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        }
+        return path;
+    }
+
     /// The pitch of the first channel over that time, from its crossings of zero.
     static double pitchOf(const Samples& clip, Seconds from, Seconds to) {
         const auto at = [&](Seconds time) { return static_cast<std::size_t>(time * clip.rate) * clip.channels; };
@@ -228,9 +245,9 @@ TEST_F(Sound, AClipThatChangesItsRateHalfWayIsHeardWholeAndAtItsPitch) {
 }
 
 TEST_F(Sound, AClipTooLongToHoldIsReportedAsTooLongAndIsSilent) {
-    // Six and a half hours decode to more than 2 GiB. Twenty-two minutes are only over the most a clip may take, and
-    // their start tells a length of two minutes.
-    const std::vector<std::string> clips = {longTone("hours.mp3", 390), longTone("minutes.mp3", 22, 128)};
+    // Six and a half hours, which would decode to more than 2 GiB, and tell so. Twenty-two minutes, only over the most
+    // that a clip may take, whose start tells a length of a minute or two.
+    const std::vector<std::string> clips = {toldTone("hours.m4a", 390), longTone("minutes.mp3", 22, 128)};
     for (const std::string& clip : clips) {
         mayBeMissing.insert(clip);
         audio().playMusic(clip);

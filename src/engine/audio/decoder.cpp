@@ -64,7 +64,8 @@ std::optional<double> statedSeconds(const AVStream& stream) {
 /// Collects frames as 16-bit samples, in the shape of the first. Frames at another rate are resampled to its rate.
 class Collector {
 public:
-    /// Room is made at once for the length that the file tells.
+    /// Room is made at once for the length that the file tells, and a clip that tells a length past the most is
+    /// refused at its first frame.
     explicit Collector(std::optional<double> stated) : stated_(stated) {}
 
     /// False for a frame that cannot be taken, or once the clip would take more than a clip may.
@@ -86,8 +87,14 @@ private:
         sourceChannels_ = frame.ch_layout.nb_channels;
         samples = {.rate = frame.sample_rate, .channels = std::min(sourceChannels_, 2)};
         if (stated_) {
-            const double expected = std::max(*stated_, 0.0) * samples.rate * samples.channels;
-            samples.data.reserve(static_cast<std::size_t>(std::min(expected, static_cast<double>(kMostSamples))));
+            const double perSecond = static_cast<double>(samples.rate) * samples.channels;
+            // Past the most, it would either decode to more or be cut short.
+            if ((*stated_ - kEncoderPadding) * perSecond > static_cast<double>(kMostSamples)) {
+                tooLong = true;
+                return false;
+            }
+            samples.data.reserve(
+                static_cast<std::size_t>(std::clamp(*stated_ * perSecond, 0.0, static_cast<double>(kMostSamples))));
         }
         return follow(frame);
     }
@@ -134,12 +141,6 @@ bool cutShort(std::optional<double> stated, const Samples& samples) {
     return stated && decoded + kEncoderPadding < *stated;
 }
 
-/// Whether the length that the file tells is past the most: it would decode to more, or else be cut short.
-bool toldTooLong(std::optional<double> stated, const AVCodecParameters& stream) {
-    const double channels = std::min(stream.ch_layout.nb_channels, 2);
-    return stated && (*stated - kEncoderPadding) * stream.sample_rate * channels > static_cast<double>(kMostSamples);
-}
-
 } // namespace
 
 DecodedClip decodeClip(const std::string& path, const std::stop_token& stop) {
@@ -154,7 +155,6 @@ DecodedClip decodeClip(const std::string& path, const std::stop_token& stop) {
     const Codec codec = stream == streams.end() ? nullptr : openCodec(*(*stream)->codecpar);
     if (!codec) return {};
     const std::optional<double> stated = statedSeconds(**stream);
-    if (toldTooLong(stated, *(*stream)->codecpar)) return {.tooLong = true};
 
     const Owned<AVPacket, av_packet_free> packet(av_packet_alloc());
     const Owned<AVFrame, av_frame_free> frame(av_frame_alloc());
