@@ -38,7 +38,7 @@ void forgetPeak() {
 /// Minutes of a 400 Hz tone at that rate and number of channels, at 8 kbps: encoded whole, so that the file tells its
 /// length, or as a minute put end to end again and again, which tells the length of a minute.
 std::string tone(const std::string& name, int minutes, int rate, int channels, bool whole) {
-    const std::string path = writablePath(name);
+    std::string path = writablePath(name);
     const std::string encoded = whole ? path : writablePath("minute.mp3");
     const std::string command =
         fmt::format("ffmpeg -v error -y -f lavfi -i sine=frequency=400:sample_rate={}:duration={} -ac {} -b:a 8k '{}'",

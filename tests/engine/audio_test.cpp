@@ -70,7 +70,7 @@ struct Sound : StageTest {
         std::string list;
         for (int each = 0; each < minutes; ++each) list += fmt::format("file '{}'\n", part);
         const std::string parts = file("minutes.txt", list);
-        const std::string path = writablePath(name);
+        std::string path = writablePath(name);
         for (const std::string& command :
              {fmt::format(
                   "ffmpeg -v error -y -f lavfi -i sine=frequency=400:sample_rate=24000:duration=60 -ac 2 -b:a 16k '{}'",
@@ -262,19 +262,27 @@ TEST_F(Sound, AClipTooLongToHoldIsReportedAsTooLongAndIsSilent) {
 }
 
 TEST_F(Sound, TheClipsKeptForLaterTakeABoundedMemory) {
+    // A clip that is decoded again sounds as its file is now, where one that is kept sounds as it was.
+    const auto heardAfterAChange = [&](const std::string& clip) {
+        tones(std::filesystem::path(clip).filename(), {{44100, 1}});
+        audio().playEffect(clip);
+        return events.back().seconds.value_or(0);
+    };
     const std::string line = tones("line.mp3", {{44100, 1}, {44100, 1}, {44100, 1}});
     audio().playEffect(line);
     EXPECT_NEAR(events.back().seconds.value_or(0), 3, 0.3);
     // Twelve minutes take 66 MB once decoded, more than all the clips that are kept may take together.
-    audio().playEffect(longTone("long.mp3", 12));
+    const std::string tune = longTone("long.mp3", 12);
+    audio().playEffect(tune);
     EXPECT_NEAR(events.back().seconds.value_or(0), 12 * 60, 1);
+    step();
+    // Yet while it sounds, another playing shares its samples.
+    EXPECT_NEAR(heardAfterAChange(tune), 12 * 60, 1);
     audio().stopAllEffects();
     step();
 
-    // A clip that is kept would sound as it was decoded before its file changed.
-    tones("line.mp3", {{44100, 1}});
-    audio().playEffect(line);
-    EXPECT_NEAR(events.back().seconds.value_or(0), 1, 0.1);
+    EXPECT_NEAR(heardAfterAChange(line), 1, 0.1);
+    EXPECT_NEAR(heardAfterAChange(tune), 1, 0.1);
 }
 
 TEST_F(Sound, TheEmptyNameIsSilenceAndNoMissingAsset) {

@@ -153,6 +153,7 @@ public:
     ~Voice() { alDeleteSources(1, &source_); }
 
     const std::string& name() const { return clip_->name(); }
+    const std::shared_ptr<Clip>& clip() const { return clip_; }
     std::optional<Seconds> seconds() const { return clip_->seconds(); }
     void setVolume(float volume) { alSourcef(source_, AL_GAIN, volume); }
 
@@ -216,11 +217,13 @@ std::shared_ptr<Audio::Clip> Audio::clip(const std::string& name) {
     const auto found = std::ranges::find(recentClips_, name, &Clip::name);
     if (found != recentClips_.end()) {
         recentClips_.splice(recentClips_.begin(), recentClips_, found);
-        renewIfGone(recentClips_.front());
     } else {
-        recentClips_.push_front(std::make_shared<Clip>(name));
+        // One that is still sounding, however long, shares its samples with another playing.
+        const auto sounding = std::ranges::find(
+            effects_, name, [](const auto& effect) -> const std::string& { return effect.second->name(); });
+        recentClips_.push_front(sounding != effects_.end() ? sounding->second->clip() : std::make_shared<Clip>(name));
     }
-    auto chosen = recentClips_.front();
+    auto chosen = renewIfGone(recentClips_.front());
     keepRecentClipsWithinBounds();
     return chosen;
 }
