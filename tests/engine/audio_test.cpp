@@ -46,21 +46,16 @@ struct Sound : StageTest {
         return file(name, bytes);
     }
 
-    /// Minutes of a 400 Hz tone at 24 kHz in stereo, as MP3 files of a minute put end to end: the first at
-    /// `firstKbps`, and the rest at 8 kbps. Since the file's length is told from the rate of its start, a first minute
-    /// at a higher rate makes it look shorter than it is.
-    std::string longTone(const std::string& name, int minutes, int firstKbps = 8) const {
-        const auto minute = [&](int kbps) {
-            const std::string part = writablePath("minute.mp3");
-            const std::string command = fmt::format(
-                "ffmpeg -v error -y -f lavfi -i sine=frequency=400:sample_rate=24000:duration=60 -ac 2 -b:a {}k '{}'",
-                kbps, part);
-            EXPECT_EQ(std::system(command.c_str()), 0) << command;
-            return readFile(part).value();
-        };
-        std::string bytes = minute(firstKbps);
-        const std::string rest = minute(8);
-        for (int part = 1; part < minutes; ++part) bytes += rest;
+    /// Minutes of a 400 Hz tone at 24 kHz in stereo, as MP3 files of a minute put end to end, which tell the length of
+    /// a minute at most.
+    std::string longTone(const std::string& name, int minutes) const {
+        const std::string part = writablePath("minute.mp3");
+        const std::string command = fmt::format(
+            "ffmpeg -v error -y -f lavfi -i sine=frequency=400:sample_rate=24000:duration=60 -ac 2 -b:a 8k '{}'", part);
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        const std::string minute = readFile(part).value();
+        std::string bytes;
+        for (int each = 0; each < minutes; ++each) bytes += minute;
         return file(name, bytes);
     }
 
@@ -245,9 +240,9 @@ TEST_F(Sound, AClipThatChangesItsRateHalfWayIsHeardWholeAndAtItsPitch) {
 }
 
 TEST_F(Sound, AClipTooLongToHoldIsReportedAsTooLongAndIsSilent) {
-    // Six and a half hours, which would decode to more than 2 GiB, and tell so. Twenty-two minutes, only over the most
-    // that a clip may take, whose start tells a length of a minute or two.
-    const std::vector<std::string> clips = {toldTone("hours.m4a", 390), longTone("minutes.mp3", 22, 128)};
+    // Six and a half hours, which would decode to more than 2 GiB, and do not tell so. Twenty-one minutes, only over
+    // the most that a clip may take, which do.
+    const std::vector<std::string> clips = {longTone("hours.mp3", 390), toldTone("minutes.m4a", 21)};
     for (const std::string& clip : clips) {
         mayBeMissing.insert(clip);
         audio().playMusic(clip);

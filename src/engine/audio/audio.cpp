@@ -23,7 +23,8 @@ namespace {
 
 constexpr int kFramesInAStep = Audio::kMixRate / 60;
 constexpr std::size_t kClipsKept = 32;
-/// Of the samples that the kept clips hold together: the game's clips take 2.6 MB at most, 90 MB all of them.
+/// Of the samples that the kept clips hold together: the 32 longest effects and lines of this repository's pack take 12
+/// MB.
 constexpr std::size_t kClipBytesKept = 64 * kMegabyte;
 
 static_assert(kDecodedClipBytes <= std::numeric_limits<ALsizei>::max(), "OpenAL takes a clip's size as an int");

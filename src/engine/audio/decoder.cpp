@@ -9,6 +9,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <mutex>
 
@@ -86,7 +87,7 @@ private:
     bool start(AVFrame& frame) {
         sourceChannels_ = frame.ch_layout.nb_channels;
         samples = {.rate = frame.sample_rate, .channels = std::min(sourceChannels_, 2)};
-        if (stated_) {
+        if (stated_ && std::isfinite(*stated_)) {
             const double perSecond = static_cast<double>(samples.rate) * samples.channels;
             // Past the most, it would either decode to more or be cut short.
             if ((*stated_ - kEncoderPadding) * perSecond > static_cast<double>(kMostSamples)) {
