@@ -50,7 +50,7 @@ TEST_F(Protocol, AnswersWithEventsAndThenAClosingLine) {
     const auto music =
         std::ranges::find(answers, "music", [](const json& answer) { return answer.value("event", ""); });
     ASSERT_NE(music, answers.end());
-    const Samples tune = decodeClip(assets().searchPath() / "MAIN SCREEN MUSIC.mp3", {}).value();
+    const Samples tune = decodeClip(assets().searchPath() / "MAIN SCREEN MUSIC.mp3", {}).samples.value();
     EXPECT_NEAR(music->at("seconds"), static_cast<double>(tune.data.size()) / tune.channels / tune.rate, 1e-4);
     json rest = *music;
     EXPECT_EQ(rest.erase("seconds"), 1);

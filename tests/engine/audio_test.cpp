@@ -46,6 +46,36 @@ struct Sound : StageTest {
         return file(name, bytes);
     }
 
+    /// Minutes of a 400 Hz tone at 24 kHz in stereo, as MP3 files of a minute put end to end, which tell the length of
+    /// a minute at most.
+    std::string longTone(const std::string& name, int minutes) const {
+        const std::string part = writablePath("minute.mp3");
+        const std::string command = fmt::format(
+            "ffmpeg -v error -y -f lavfi -i sine=frequency=400:sample_rate=24000:duration=60 -ac 2 -b:a 8k '{}'", part);
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        const std::string minute = readFile(part).value();
+        std::string bytes;
+        for (int each = 0; each < minutes; ++each) bytes += minute;
+        return file(name, bytes);
+    }
+
+    /// Minutes of the same tone in one M4A file, whose header tells their length.
+    std::string toldTone(const std::string& name, int minutes) const {
+        const std::string part = writablePath("minute.m4a");
+        std::string list;
+        for (int each = 0; each < minutes; ++each) list += fmt::format("file '{}'\n", part);
+        const std::string parts = file("minutes.txt", list);
+        std::string path = writablePath(name);
+        for (const std::string& command :
+             {fmt::format(
+                  "ffmpeg -v error -y -f lavfi -i sine=frequency=400:sample_rate=24000:duration=60 -ac 2 -b:a 16k '{}'",
+                  part),
+              fmt::format("ffmpeg -v error -y -f concat -safe 0 -i '{}' -c copy '{}'", parts, path)}) {
+            EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        }
+        return path;
+    }
+
     /// The pitch of the first channel over that time, from its crossings of zero.
     static double pitchOf(const Samples& clip, Seconds from, Seconds to) {
         const auto at = [&](Seconds time) { return static_cast<std::size_t>(time * clip.rate) * clip.channels; };
@@ -126,7 +156,7 @@ TEST_F(Sound, ADecodeUnderWayStopsAtOnceWhenTheWorkersAreTakenDown) {
     const std::string path = file("long.mp3", tune);
 
     auto pool = std::make_unique<Workers>();
-    auto decoding = pool->start([&](const std::stop_token& stop) { return decodeClip(path, stop); });
+    auto decoding = pool->start([&](const std::stop_token& stop) { return decodeClip(path, stop).samples; });
     ASSERT_EQ(decoding.wait_for(200ms), std::future_status::timeout) << "the decode ends before it can be stopped";
     // A decode that heard the stop gives nothing back, where one that ran on to the end would give the whole clip.
     pool.reset();
@@ -187,7 +217,7 @@ TEST_F(Sound, AClipThatChangesItsRateHalfWayIsHeardWholeAndAtItsPitch) {
     int round = 0;
     for (const auto& [parts, whole] : cases) {
         const std::string name = tones(fmt::format("tones {}.mp3", ++round), parts);
-        const auto clip = decodeClip(name, {});
+        const auto clip = decodeClip(name, {}).samples;
         const Seconds length = std::ssize(parts);
         ASSERT_EQ(clip.has_value(), whole) << name;
         if (!whole) mayBeMissing.insert(name);
@@ -207,6 +237,47 @@ TEST_F(Sound, AClipThatChangesItsRateHalfWayIsHeardWholeAndAtItsPitch) {
         for (Seconds part = 0; part < length; ++part)
             EXPECT_NEAR(pitchOf(*clip, part + 0.3, part + 0.9), 400, 10) << name;
     }
+}
+
+TEST_F(Sound, AClipTooLongToHoldIsReportedAsTooLongAndIsSilent) {
+    // Six and a half hours, which would decode to more than 2 GiB, and do not tell so. Twenty-one minutes, only over
+    // the most that a clip may take, which do.
+    const std::vector<std::string> clips = {longTone("hours.mp3", 390), toldTone("minutes.m4a", 21)};
+    for (const std::string& clip : clips) {
+        mayBeMissing.insert(clip);
+        audio().playMusic(clip);
+        ASSERT_FALSE(events.empty());
+        const Driver::Event heard = events.back();
+        EXPECT_EQ(heard.kind, "music");
+        EXPECT_EQ(heard.seconds, 0) << clip;
+        EXPECT_TRUE(isSilent()) << clip;
+        EXPECT_THAT(namesOf("missing"), testing::Contains(clip));
+        EXPECT_TRUE(logged(fmt::format("cannot load \"{}\": longer than", clip))) << clip;
+    }
+}
+
+TEST_F(Sound, TheClipsKeptForLaterTakeABoundedMemory) {
+    // A clip that is decoded again sounds as its file is now, where one that is kept sounds as it was.
+    const auto heardAfterAChange = [&](const std::string& clip) {
+        tones(std::filesystem::path(clip).filename(), {{44100, 1}});
+        audio().playEffect(clip);
+        return events.back().seconds.value_or(0);
+    };
+    const std::string line = tones("line.mp3", {{44100, 1}, {44100, 1}, {44100, 1}});
+    audio().playEffect(line);
+    EXPECT_NEAR(events.back().seconds.value_or(0), 3, 0.3);
+    // Twelve minutes take 66 MB once decoded, more than all the clips that are kept may take together.
+    const std::string tune = longTone("long.mp3", 12);
+    audio().playEffect(tune);
+    EXPECT_NEAR(events.back().seconds.value_or(0), 12 * 60, 1);
+    step();
+    // Yet while it sounds, another playing shares its samples.
+    EXPECT_NEAR(heardAfterAChange(tune), 12 * 60, 1);
+    audio().stopAllEffects();
+    step();
+
+    EXPECT_NEAR(heardAfterAChange(line), 1, 0.1);
+    EXPECT_NEAR(heardAfterAChange(tune), 1, 0.1);
 }
 
 TEST_F(Sound, TheEmptyNameIsSilenceAndNoMissingAsset) {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/decoder.h"
 #include "engine/files/assets.h"
+#include "engine/files/ranges.h"
 #include "engine/host.h"
 #include "engine/log.h"
 #include "engine/workers.h"
@@ -9,32 +10,40 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alext.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <limits>
+#include <numeric>
 
 namespace kelmorath {
 namespace {
 
 constexpr int kFramesInAStep = Audio::kMixRate / 60;
 constexpr std::size_t kClipsKept = 32;
+/// Of the samples that the kept clips hold together: the 32 longest effects and lines of this repository's pack take 12
+/// MB.
+constexpr std::size_t kClipBytesKept = 64 * kMegabyte;
+
+static_assert(kDecodedClipBytes <= std::numeric_limits<ALsizei>::max(), "OpenAL takes a clip's size as an int");
 
 /// Of the process, not of one engine: a new surface starts a new engine, while the game's globals keep the ids of the
 /// last one's lines.
 EffectId lastEffectId = 0;
 
 struct Decoded {
-    std::optional<Samples> samples;
+    DecodedClip clip;
     /// There was no file to decode: it may be back at the next ask, unlike a damaged one.
     bool gone = false;
 };
 
 Decoded decodeFile(const std::string& path, const std::stop_token& stop) {
-    auto samples = decodeClip(path, stop);
+    auto clip = decodeClip(path, stop);
     std::error_code error;
-    const bool gone = !samples && !std::filesystem::is_regular_file(path, error);
-    return {std::move(samples), gone};
+    const bool gone = !clip.samples && !std::filesystem::is_regular_file(path, error);
+    return {std::move(clip), gone};
 }
 
 } // namespace
@@ -92,6 +101,9 @@ public:
         return !decoding_.valid() || decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     }
 
+    /// What its samples take in the mixer, once it has them.
+    std::size_t bytes() const { return bytes_; }
+
     /// Its length as decoded, once it is: 0 if the file is damaged.
     std::optional<Seconds> seconds() const {
         if (decoding_.valid()) return std::nullopt;
@@ -102,15 +114,19 @@ public:
     ALuint buffer() {
         if (!decoding_.valid()) return buffer_;
         const Decoded decoded = decoding_.get();
-        if (const auto& samples = decoded.samples) {
+        if (const auto& samples = decoded.clip.samples) {
             seconds_ = static_cast<Seconds>(samples->data.size()) / samples->channels / samples->rate;
+            bytes_ = samples->data.size() * sizeof(std::int16_t);
             alGenBuffers(1, &buffer_);
             alBufferData(buffer_, samples->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples->data.data(),
-                         static_cast<ALsizei>(samples->data.size() * sizeof(std::int16_t)), samples->rate);
+                         static_cast<ALsizei>(bytes_), samples->rate);
         } else if (decoded.gone) {
             gone_ = true;
             // Reported, unless it is back by now.
             assets().isThere(name_);
+        } else if (decoded.clip.tooLong) {
+            assets().reportMissing(name_, fmt::format("longer than {} MB once decoded, the most for a clip",
+                                                      kDecodedClipBytes / kMegabyte));
         } else {
             assets().reportMissing(name_, "not a whole MP3 or M4A clip");
         }
@@ -121,6 +137,7 @@ private:
     std::string name_;
     std::future<Decoded> decoding_;
     ALuint buffer_ = 0;
+    std::size_t bytes_ = 0;
     bool gone_ = false;
     Seconds seconds_ = 0;
 };
@@ -137,6 +154,7 @@ public:
     ~Voice() { alDeleteSources(1, &source_); }
 
     const std::string& name() const { return clip_->name(); }
+    const std::shared_ptr<Clip>& clip() const { return clip_; }
     std::optional<Seconds> seconds() const { return clip_->seconds(); }
     void setVolume(float volume) { alSourcef(source_, AL_GAIN, volume); }
 
@@ -200,12 +218,27 @@ std::shared_ptr<Audio::Clip> Audio::clip(const std::string& name) {
     const auto found = std::ranges::find(recentClips_, name, &Clip::name);
     if (found != recentClips_.end()) {
         recentClips_.splice(recentClips_.begin(), recentClips_, found);
-        renewIfGone(recentClips_.front());
     } else {
-        recentClips_.push_front(std::make_shared<Clip>(name));
-        if (recentClips_.size() > kClipsKept) recentClips_.pop_back();
+        // One that is still sounding, however long, shares its samples with another playing.
+        const auto sounding = std::ranges::find(
+            effects_, name, [](const auto& effect) -> const std::string& { return effect.second->name(); });
+        recentClips_.push_front(sounding != effects_.end() ? sounding->second->clip() : std::make_shared<Clip>(name));
     }
-    return recentClips_.front();
+    auto chosen = renewIfGone(recentClips_.front());
+    keepRecentClipsWithinBounds();
+    return chosen;
+}
+
+void Audio::keepRecentClipsWithinBounds() {
+    // A decoded clip's samples go into the mixer's buffer, where they are counted, rather than wait for a playing.
+    for (const auto& kept : recentClips_) {
+        if (kept->decoded()) kept->buffer();
+    }
+    const auto held = [&] {
+        return std::transform_reduce(recentClips_.begin(), recentClips_.end(), std::size_t{0}, std::plus<>(),
+                                     [](const auto& kept) { return kept->bytes(); });
+    };
+    while (recentClips_.size() > kClipsKept || held() > kClipBytesKept) recentClips_.pop_back();
 }
 
 std::unique_ptr<Audio::Voice> Audio::start(const std::string& name, Loop loop, float volume) {
@@ -285,6 +318,7 @@ std::vector<std::string> Audio::activeEffects() const {
 void Audio::step() {
     if (music_) music_->startIfDecoded(output_);
     for (const auto& [id, voice] : effects_) voice->startIfDecoded(output_);
+    keepRecentClipsWithinBounds();
     if (!mix_.empty()) device_->mix(mix_);
     std::erase_if(effects_, [](const auto& effect) { return effect.second->over(); });
 }

@@ -9,6 +9,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <mutex>
 
@@ -51,9 +52,24 @@ Codec openCodec(const AVCodecParameters& stream) {
     return codec;
 }
 
+constexpr std::size_t kMostSamples = kDecodedClipBytes / sizeof(std::int16_t);
+/// Encoders may leave out up to this much of the length that a file tells.
+constexpr double kEncoderPadding = 0.25;
+
+/// The length that the file tells, if it tells one.
+std::optional<double> statedSeconds(const AVStream& stream) {
+    if (stream.duration == AV_NOPTS_VALUE) return std::nullopt;
+    return static_cast<double>(stream.duration) * av_q2d(stream.time_base);
+}
+
 /// Collects frames as 16-bit samples, in the shape of the first. Frames at another rate are resampled to its rate.
 class Collector {
 public:
+    /// Room is made at once for the length that the file tells, and a clip that tells a length past the most is
+    /// refused at its first frame.
+    explicit Collector(std::optional<double> stated) : stated_(stated) {}
+
+    /// False for a frame that cannot be taken, or once the clip would take more than a clip may.
     bool add(AVFrame& frame) {
         if (!converter_ && !start(frame)) return false;
         if (frame.ch_layout.nb_channels != sourceChannels_) return false;
@@ -65,11 +81,22 @@ public:
     bool finish() { return !converter_ || convert(nullptr, 0); }
 
     Samples samples;
+    bool tooLong = false;
 
 private:
     bool start(AVFrame& frame) {
         sourceChannels_ = frame.ch_layout.nb_channels;
         samples = {.rate = frame.sample_rate, .channels = std::min(sourceChannels_, 2)};
+        if (stated_ && std::isfinite(*stated_)) {
+            const double perSecond = static_cast<double>(samples.rate) * samples.channels;
+            // Past the most, it would either decode to more or be cut short.
+            if ((*stated_ - kEncoderPadding) * perSecond > static_cast<double>(kMostSamples)) {
+                tooLong = true;
+                return false;
+            }
+            samples.data.reserve(
+                static_cast<std::size_t>(std::clamp(*stated_ * perSecond, 0.0, static_cast<double>(kMostSamples))));
+        }
         return follow(frame);
     }
 
@@ -89,46 +116,54 @@ private:
         const int room = swr_get_out_samples(converter_.get(), count);
         if (room < 0) return false;
         const std::size_t before = samples.data.size();
-        samples.data.resize(before + std::size_t{1} * room * samples.channels);
+        const std::size_t needed = before + std::size_t{1} * room * samples.channels;
+        if (needed > kMostSamples) {
+            tooLong = true;
+            return false;
+        }
+        // Grown by half at a time and never past the most, so that a long clip holds little more than its samples.
+        const std::size_t capacity = samples.data.capacity();
+        if (needed > capacity) samples.data.reserve(std::min(std::max(needed, capacity + capacity / 2), kMostSamples));
+        samples.data.resize(needed);
         auto* out = reinterpret_cast<std::uint8_t*>(samples.data.data() + before);
         const int made = swr_convert(converter_.get(), &out, room, in, count);
         samples.data.resize(before + std::size_t{1} * std::max(made, 0) * samples.channels);
         return made >= 0;
     }
 
+    std::optional<double> stated_;
     Converter converter_;
     int sourceChannels_ = 0;
     int sourceRate_ = 0;
 };
 
-bool cutShort(const AVStream& stream, const Samples& samples) {
-    constexpr double kEncoderPadding = 0.25;
-    if (stream.duration == AV_NOPTS_VALUE) return false;
+bool cutShort(std::optional<double> stated, const Samples& samples) {
     const double decoded = static_cast<double>(samples.data.size()) / samples.channels / samples.rate;
-    return decoded + kEncoderPadding < static_cast<double>(stream.duration) * av_q2d(stream.time_base);
+    return stated && decoded + kEncoderPadding < *stated;
 }
 
 } // namespace
 
-std::optional<Samples> decodeClip(const std::string& path, const std::stop_token& stop) {
+DecodedClip decodeClip(const std::string& path, const std::stop_token& stop) {
     static std::once_flag quiet;
     std::call_once(quiet, av_log_set_level, AV_LOG_QUIET);
 
     const File file = open(path, stop);
-    if (!file) return std::nullopt;
+    if (!file) return {};
     const std::vector<AVStream*> streams(file->streams, file->streams + file->nb_streams);
     const auto stream =
         std::ranges::find(streams, AVMEDIA_TYPE_AUDIO, [](const AVStream* each) { return each->codecpar->codec_type; });
     const Codec codec = stream == streams.end() ? nullptr : openCodec(*(*stream)->codecpar);
-    if (!codec) return std::nullopt;
+    if (!codec) return {};
+    const std::optional<double> stated = statedSeconds(**stream);
 
     const Owned<AVPacket, av_packet_free> packet(av_packet_alloc());
     const Owned<AVFrame, av_frame_free> frame(av_frame_alloc());
-    Collector collector;
+    Collector collector(stated);
     for (bool more = true; more;) {
         // The file may have grown past its size since it was measured.
         const bool tooLarge = avio_tell(file->pb) > static_cast<std::int64_t>(kClipFile.most);
-        if (stop.stop_requested() || tooLarge) return std::nullopt;
+        if (stop.stop_requested() || tooLarge) return {};
         more = av_read_frame(file.get(), packet.get()) >= 0;
         // A null packet drains the decoder at the end of the file.
         if (!more || packet->stream_index == (*stream)->index) {
@@ -136,15 +171,15 @@ std::optional<Samples> decodeClip(const std::string& path, const std::stop_token
         }
         av_packet_unref(packet.get());
         while (avcodec_receive_frame(codec.get(), frame.get()) >= 0) {
-            if (!collector.add(*frame)) return std::nullopt;
+            if (!collector.add(*frame)) return {.tooLong = collector.tooLong};
         }
     }
     // A read that was stopped ends as the file would.
     if (stop.stop_requested() || !collector.finish() || collector.samples.data.empty() ||
-        cutShort(**stream, collector.samples)) {
-        return std::nullopt;
+        cutShort(stated, collector.samples)) {
+        return {.tooLong = collector.tooLong};
     }
-    return std::move(collector.samples);
+    return {.samples = std::move(collector.samples)};
 }
 
 } // namespace kelmorath

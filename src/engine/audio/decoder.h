@@ -15,8 +15,15 @@ struct Samples {
     std::vector<std::int16_t> data;
 };
 
-/// Decodes a whole MP3 or M4A file; nothing if it is damaged, cut short or larger than a clip may be, or once `stop`
-/// is set, which it heeds within a packet. Safe on any thread.
-std::optional<Samples> decodeClip(const std::string& path, const std::stop_token& stop);
+/// A clip's samples, or nothing and whether that is because it is longer than a clip may be once decoded.
+struct DecodedClip {
+    std::optional<Samples> samples;
+    bool tooLong = false;
+};
+
+/// Decodes a whole MP3 or M4A file; nothing if it is damaged, cut short, larger than a clip's file or longer than a
+/// clip may be once decoded, or once `stop` is set, which it heeds within a packet. A clip whose start tells a length
+/// past that is not decoded at all, and one that runs on past it is decoded no further. Safe on any thread.
+DecodedClip decodeClip(const std::string& path, const std::stop_token& stop);
 
 } // namespace kelmorath

@@ -47,4 +47,8 @@ constexpr FileSize kStoreFile{16 * kMegabyte, "the store"};
 /// For a reader that names no kind: the largest of them.
 constexpr FileSize kAnyFile{kPictureFile.most, "a file"};
 
+/// The most bytes of 16-bit samples that a clip may decode to: ten minutes of stereo at 48 kHz, MP3's highest rate, or
+/// twenty at 24 kHz. One that would take more is too long, and is decoded no further.
+constexpr std::uintmax_t kDecodedClipBytes = 112 * kMegabyte;
+
 } // namespace kelmorath
