@@ -10,10 +10,17 @@ from pathlib import Path
 MOST_THREADS = 64
 
 
-def drive(drive, script, limits, data=None):
+def drive(drive, script, limits, data=None, env=None):
     """Runs the script under the limits, a function that the child calls before it runs the driver."""
     return subprocess.run([drive, *(["--data", data] if data else [])], input=script, capture_output=True, text=True,
-                          preexec_fn=limits, check=False)
+                          preexec_fn=limits, env=env, check=False)
+
+
+def without_leak_check():
+    """The environment, less the sanitizers' leak check: it needs a thread of its own to stop the others at the end."""
+    env = dict(os.environ)
+    env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
+    return env
 
 
 def with_threads(threads):
@@ -28,7 +35,7 @@ def with_threads(threads):
 
 def says_which_thread_it_could_not_start(program):
     for threads in range(1, MOST_THREADS + 1):
-        run = drive(program, "wait 1\n", with_threads(threads))
+        run = drive(program, "wait 1\n", with_threads(threads), env=without_leak_check())
         if run.returncode == 0:
             return
         line = run.stderr.splitlines()[-1] if run.stderr else ""
