@@ -1,5 +1,5 @@
 // Plays the whole game with every frame drawn at 1280 x 768, and prints a row of timings for each scene.
-// With SHOTS=FOLDER it also saves a picture of each scene in mid-play there.
+// With SHOTS=FOLDER it also saves a picture of each visit to a scene there: in mid-play, or as it first shows whole.
 
 #include "app/tour.h"
 #include "engine/render/texture.h"
@@ -59,6 +59,7 @@ protected:
             row.opening = std::max(row.opening, frame);
             arrived = time();
             ++visits;
+            pictured = false;
         } else {
             row.frames.push_back(frame);
             row.steps += step;
@@ -75,11 +76,15 @@ protected:
         return sound == events.rend() ? "" : sound->name;
     }
 
+    /// A menu is left as soon as its fade is over, so each visit is taken then, and again in mid-play if it lasts.
     void photograph() {
         constexpr Seconds kMidPlay = 7;
         static const char* const folder = std::getenv("SHOTS");
-        if (!folder || std::abs(time() - arrived - kMidPlay) > kStep / 2) return;
+        if (!folder) return;
+        const bool shownWhole = !pictured && !director().isFading();
+        if (!shownWhole && std::abs(time() - arrived - kMidPlay) > kStep / 2) return;
         shot(fmt::format("{}/{:03}-{}.png", folder, visits, sceneName()));
+        pictured = true;
     }
 
     void print() {
@@ -99,6 +104,8 @@ protected:
     const Scene* scene = nullptr;
     Seconds arrived = 0;
     int visits = 0;
+    /// Whether this visit has its picture yet.
+    bool pictured = false;
     int waitsSoFar = 0;
     double mostMegabytes = 0;
 };
