@@ -1,0 +1,123 @@
+// What files of a pack that are large, yet within their kinds' sizes, cost the frame loop that reads them: the texts
+// with 380,000 more keys, the main screen's skeleton with 100,000 more bones, and a particle system with 410,000 more.
+
+#include "driver/driver.h"
+#include "driver/temporary_folder.h"
+#include "engine/files/assets.h"
+#include "engine/scene/particle_system.h"
+#include "engine/skeleton/skeleton_data.h"
+#include "toolkit/texts.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+#include <fstream>
+
+namespace kelmorath {
+namespace {
+
+constexpr int kMoreTexts = 380'000;
+constexpr int kMoreBones = 100'000;
+/// Keys that a particle system does not know.
+constexpr int kMoreKeys = 410'000;
+
+/// The launched game, reading from a folder that holds the pack's files and the large ones in their place.
+class LargePack {
+public:
+    LargePack() {
+        const std::filesystem::path pack = assets().searchPath();
+        for (const auto& entry : std::filesystem::directory_iterator(pack)) {
+            std::filesystem::create_symlink(entry.path(), folder_.path() / entry.path().filename());
+        }
+        assets().setSearchPath(folder_.path());
+        texts_ = withMore(pack / "MultiLanguage.plist", "</dict>", [](std::string& more) {
+            for (int i = 0; i < kMoreTexts; ++i) more += fmt::format("\t<key>more_{:08}</key>\n\t<array/>\n", i);
+        });
+        skeleton_ = withMore(pack / "view-11.json", R"({"name":"root"},)", [](std::string& more) {
+            for (int i = 0; i < kMoreBones; ++i) more += fmt::format(R"({{"name":"more_{}","parent":"root"}},)", i);
+        });
+        particles_ = withMore(pack / "GlitterParticle.plist", "</dict>", [](std::string& more) {
+            for (int i = 0; i < kMoreKeys; ++i) more += fmt::format("\t<key>more_{:08}</key>\n\t<array/>\n", i);
+        });
+    }
+
+    /// Writes the file again, a byte longer or shorter than before, so that any reader takes it for a new one.
+    /// Its size, in MB.
+    double rewrite(const std::string& name) {
+        const std::string& bytes = name == "MultiLanguage.plist" ? texts_
+                                   : name == "view-11.json"      ? skeleton_
+                                                                 : particles_;
+        grown_ = !grown_;
+        const auto path = folder_.path() / name;
+        std::filesystem::remove(path);
+        std::ofstream(path, std::ios::binary) << bytes << (grown_ ? "\n" : "");
+        return static_cast<double>(bytes.size()) / 1e6;
+    }
+
+private:
+    /// The file's bytes with what `fill` makes put in before the first `before`.
+    template <class Fill>
+    static std::string withMore(const std::filesystem::path& file, std::string_view before, Fill fill) {
+        std::string bytes = *readFile(file);
+        std::string more;
+        fill(more);
+        const std::size_t at = bytes.find(before);
+        if (at == std::string::npos) throw std::runtime_error(file.string() + " has changed");
+        bytes.insert(before.starts_with('<') ? at : at + before.size(), more);
+        return bytes;
+    }
+
+    Driver driver_{{}};
+    TemporaryFolder folder_;
+    std::string texts_, skeleton_, particles_;
+    bool grown_ = false;
+};
+
+LargePack& pack() {
+    static LargePack large;
+    return large;
+}
+
+/// The first text of a story, from a file that has not been read before.
+void aFirstText(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        state.counters["MB"] = pack().rewrite("MultiLanguage.plist");
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(QevMultiLanguageString("P1_PT1"));
+    }
+}
+
+/// Each line after it.
+void aNextText(benchmark::State& state) {
+    pack().rewrite("MultiLanguage.plist");
+    QevMultiLanguageString("P1_PT1");
+    for (auto _ : state) benchmark::DoNotOptimize(QevMultiLanguageString("P1_PT2"));
+}
+
+void theSkeleton(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        state.counters["MB"] = pack().rewrite("view-11.json");
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(SkeletonData::load("view-11.json", "view-11.atlas"));
+    }
+}
+
+void theParticleSystem(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        state.counters["MB"] = pack().rewrite("GlitterParticle.plist");
+        state.ResumeTiming();
+        const ParticleSystem particles("GlitterParticle.plist");
+        benchmark::DoNotOptimize(particles.particleCount());
+    }
+}
+
+BENCHMARK(aFirstText)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(aNextText)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(theSkeleton)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(theParticleSystem)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+} // namespace kelmorath
