@@ -1,5 +1,6 @@
 // What files of a pack that are large, yet within their kinds' sizes, cost the frame loop that reads them: the texts
-// with 380,000 more keys, the main screen's skeleton with 100,000 more bones, and a particle system with 410,000 more.
+// with 380,000 more keys, the main screen's skeleton with 100,000 more bones, and a particle system with 410,000 more;
+// and the worst that a property list or a skeleton could cost at the most that its kind may hold.
 
 #include "driver/driver.h"
 #include "driver/temporary_folder.h"
@@ -12,6 +13,7 @@
 #include <fmt/core.h>
 
 #include <fstream>
+#include <map>
 
 namespace kelmorath {
 namespace {
@@ -30,23 +32,28 @@ public:
             std::filesystem::create_symlink(entry.path(), folder_.path() / entry.path().filename());
         }
         assets().setSearchPath(folder_.path());
-        texts_ = withMore(pack / "MultiLanguage.plist", "</dict>", [](std::string& more) {
+        files_["MultiLanguage.plist"] = withMore(pack / "MultiLanguage.plist", "</dict>", [](std::string& more) {
             for (int i = 0; i < kMoreTexts; ++i) more += fmt::format("\t<key>more_{:08}</key>\n\t<array/>\n", i);
         });
-        skeleton_ = withMore(pack / "view-11.json", R"({"name":"root"},)", [](std::string& more) {
+        files_["view-11.json"] = withMore(pack / "view-11.json", R"({"name":"root"},)", [](std::string& more) {
             for (int i = 0; i < kMoreBones; ++i) more += fmt::format(R"({{"name":"more_{}","parent":"root"}},)", i);
         });
-        particles_ = withMore(pack / "GlitterParticle.plist", "</dict>", [](std::string& more) {
+        files_["GlitterParticle.plist"] = withMore(pack / "GlitterParticle.plist", "</dict>", [](std::string& more) {
             for (int i = 0; i < kMoreKeys; ++i) more += fmt::format("\t<key>more_{:08}</key>\n\t<array/>\n", i);
         });
+        files_["ceiling.plist"] = atTheCeiling(kPropertyListFile,
+                                               "<plist><dict><key>texture</key><string>particle-sparkle.png</string>"
+                                               "<key>duration</key><real>1</real><key>rate</key><integer>10</integer>"
+                                               "<key>life</key><real>1</real><key>more</key><array>",
+                                               "<true/>", "</array></dict></plist>");
+        files_["ceiling.json"] =
+            atTheCeiling(kSkeletonFile, R"({"bones":[{"name":"root"})", R"(,{"name":"####"})", "]}");
     }
 
     /// Writes the file again, a byte longer or shorter than before, so that any reader takes it for a new one.
     /// Its size, in MB.
     double rewrite(const std::string& name) {
-        const std::string& bytes = name == "MultiLanguage.plist" ? texts_
-                                   : name == "view-11.json"      ? skeleton_
-                                                                 : particles_;
+        const std::string& bytes = files_.at(name);
         grown_ = !grown_;
         const auto path = folder_.path() / name;
         std::filesystem::remove(path);
@@ -55,6 +62,22 @@ public:
     }
 
 private:
+    /// As many of `each` between the start and the end as a file of its kind may hold, each `#` a digit of its own
+    /// count in base 36, so that names differ.
+    static std::string atTheCeiling(const FileSize& kind, std::string_view start, std::string_view each,
+                                    std::string_view end) {
+        constexpr std::string_view kDigits = "0123456789abcdefghijklmnopqrstuvwxyz";
+        std::string bytes(start);
+        for (std::size_t count = 0; bytes.size() + each.size() + end.size() + 1 < kind.most; ++count) {
+            std::size_t number = count;
+            for (const char part : each) {
+                bytes += part != '#' ? part : kDigits[number % kDigits.size()];
+                if (part == '#') number /= kDigits.size();
+            }
+        }
+        return bytes.append(end);
+    }
+
     /// The file's bytes with what `fill` makes put in before the first `before`.
     template <class Fill>
     static std::string withMore(const std::filesystem::path& file, std::string_view before, Fill fill) {
@@ -69,7 +92,7 @@ private:
 
     Driver driver_{{}};
     TemporaryFolder folder_;
-    std::string texts_, skeleton_, particles_;
+    std::map<std::string, std::string> files_;
     bool grown_ = false;
 };
 
@@ -114,10 +137,32 @@ void theParticleSystem(benchmark::State& state) {
     }
 }
 
+/// The worst that a file of each kind could cost: as many values as it may hold, each as short as can be.
+void aParticleSystemAtItsCeiling(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        state.counters["MB"] = pack().rewrite("ceiling.plist");
+        state.ResumeTiming();
+        const ParticleSystem particles("ceiling.plist");
+        benchmark::DoNotOptimize(particles.particleCount());
+    }
+}
+
+void aSkeletonAtItsCeiling(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        state.counters["MB"] = pack().rewrite("ceiling.json");
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(SkeletonData::load("ceiling.json", "view-11.atlas"));
+    }
+}
+
 BENCHMARK(aFirstText)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(aNextText)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(theSkeleton)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(theParticleSystem)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(aParticleSystemAtItsCeiling)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(aSkeletonAtItsCeiling)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 } // namespace kelmorath
