@@ -158,10 +158,11 @@ class Converter {
 public:
     explicit Converter(const Prepared& file) : file_(file) {}
 
-    /// None where libplist's values are not the file's, as in one that is no property list.
+    /// None where libplist's values are not the file's, as in one that is no property list. What follows the root
+    /// is left out, as libplist leaves it.
     std::optional<Plist> root(plist_t node) {
         Plist value = convert(node);
-        if (!agrees_ || next_ != file_.kinds.size()) return std::nullopt;
+        if (!agrees_) return std::nullopt;
         return value;
     }
 
@@ -212,18 +213,17 @@ private:
     void dictionary(plist_t node, Plist& into) {
         const std::uint32_t count = plist_array_get_size(node);
         into.items.reserve(count / 2);
-        std::string key;
-        for (std::uint32_t i = 0; i < count && agrees_; ++i) {
-            const plist_t item = plist_array_get_item(node, i);
-            if (i % 2 == 0) {
-                agrees_ = next() == Kind::Key && plist_get_node_type(item) == PLIST_STRING;
-                if (agrees_) key = plist_get_string_ptr(item, nullptr);
-                continue;
-            }
+        const auto isKey = [&](plist_t item) {
+            return next() == Kind::Key && plist_get_node_type(item) == PLIST_STRING;
+        };
+        for (std::uint32_t i = 0; i < count && agrees_; i += 2) {
+            const plist_t key = plist_array_get_item(node, i);
+            agrees_ = isKey(key);
+            if (!agrees_ || i + 1 == count) break;
             const Kind kind = next_ < file_.kinds.size() ? file_.kinds[next_] : Kind::Other;
             agrees_ = kind != Kind::Key && kind != Kind::EmptyKey;
-            into.items.push_back(convert(item));
-            into.items.back().key = std::move(key);
+            into.items.push_back(convert(plist_array_get_item(node, i + 1)));
+            into.items.back().key = plist_get_string_ptr(key, nullptr);
         }
         orderKeys(into);
     }
@@ -232,6 +232,7 @@ private:
     std::size_t next_ = 0;
     bool agrees_ = true;
 };
+
 /// The number at the start of the text, past any blanks, braces and plus sign.
 template <class T>
 T leadingNumber(std::string_view text, T absent) {
@@ -253,10 +254,6 @@ std::optional<double> checkedNumber(std::string_view text) {
     const bool tiny = digits.find("e-") != std::string_view::npos || digits.find("E-") != std::string_view::npos;
     return tiny ? 0 : std::numeric_limits<double>::infinity();
 }
-
-} // namespace
-
-namespace {
 
 Plist parsed(const std::string& name) {
     const auto bytes = assets().read(name, kPropertyListFile);
