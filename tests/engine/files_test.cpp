@@ -288,6 +288,26 @@ TEST_F(Files, AFontThatWasMissingLoadsOnceItIsThere) {
     EXPECT_GT(stage->add<Label>(0, "text", late, 20)->width(), 0);
 }
 
+TEST_F(Files, ADamagedFontIsReadAgainOnlyOnceItMayHaveChanged) {
+    const std::string name = "late.ttf";
+    const FontName font{writablePath(name)};
+    Opens opens(writableFolder());
+    const auto reads = [&] {
+        int times = 0;
+        for (int i = 0; i < 10; ++i) {
+            stage->add<Label>(0, "text", font, 20);
+            times += opens.of(name);
+        }
+        return times;
+    };
+    mayBeMissing = {font.name};
+    file(name, "not a font");
+    EXPECT_EQ(reads(), 1);
+    file(name, assets().read("arialbd_0.ttf").value());
+    EXPECT_EQ(reads(), 1);
+    EXPECT_GT(stage->add<Label>(0, "text", font, 20)->width(), 0);
+}
+
 TEST_F(Files, AnAtlasWithoutAnImageAndASkeletonWithoutBonesAreReported) {
     const std::string arm = skeleton("arm");
     const std::string atlas = file("blank.atlas", R"({"image": "", "regions": {"red": [2, 2, 16, 16]}})");

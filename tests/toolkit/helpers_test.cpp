@@ -7,11 +7,6 @@
 #include "toolkit/skeleton_cache.h"
 #include "toolkit/touch_began_menu.h"
 
-#include <sys/inotify.h>
-#include <unistd.h>
-
-#include <climits>
-
 namespace kelmorath {
 namespace {
 
@@ -184,26 +179,12 @@ TEST_F(Helpers, TheTextsAreReadOnceAndAgainOnlyWhenTheirFileMayHaveChanged) {
     };
     texts("hello");
     assets().setSearchPath(writableFolder());
-    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    ASSERT_GE(inotify_add_watch(watch, writableFolder().c_str(), IN_OPEN), 0);
-    const auto opened = [&] {
-        int times = 0;
-        std::array<char, 64 * (sizeof(inotify_event) + NAME_MAX + 1)> seen{};
-        for (ssize_t got = 0; (got = read(watch, seen.data(), seen.size())) > 0;) {
-            for (ssize_t at = 0; at < got;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(seen.data() + at);
-                if (event->len > 0 && name == event->name) ++times;
-                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-            }
-        }
-        return times;
-    };
-    // Drained after each text, since inotify folds an event into the same one before it.
+    Opens opens(writableFolder());
     const auto readsAs = [&](const std::string& text) {
         int times = 0;
         for (int i = 0; i < 100; ++i) {
             EXPECT_EQ(QevMultiLanguageString("greeting"), text);
-            times += opened();
+            times += opens.of(name);
         }
         return times;
     };
@@ -220,7 +201,6 @@ TEST_F(Helpers, TheTextsAreReadOnceAndAgainOnlyWhenTheirFileMayHaveChanged) {
     EXPECT_EQ(timesOf("missing", name).size(), 1);
     std::filesystem::rename(writablePath(name + ".away"), writablePath(name));
     EXPECT_EQ(readsAs("hullo again"), 1);
-    close(watch);
 }
 
 TEST_F(Helpers, ATextOfAnotherKindIsReportedOnceByKeyAndReadsAsMissing) {
