@@ -101,14 +101,29 @@ LargePack& pack() {
     return large;
 }
 
-/// The first text of a story, from a file that has not been read before.
-void aFirstText(benchmark::State& state) {
+/// Times what `reading` does with the file, written afresh before each time.
+template <class Read>
+void readAfresh(benchmark::State& state, const std::string& name, Read reading) {
     for (auto _ : state) {
         state.PauseTiming();
-        state.counters["MB"] = pack().rewrite("MultiLanguage.plist");
+        state.counters["MB"] = pack().rewrite(name);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(QevMultiLanguageString("P1_PT1"));
+        reading();
     }
+}
+
+void loadSkeleton(const std::string& file) {
+    benchmark::DoNotOptimize(SkeletonData::load(file, "view-11.atlas"));
+}
+
+void startParticles(const std::string& file) {
+    const ParticleSystem particles(file);
+    benchmark::DoNotOptimize(particles.particleCount());
+}
+
+/// The first text of a story, from a file that has not been read before.
+void aFirstText(benchmark::State& state) {
+    readAfresh(state, "MultiLanguage.plist", [] { benchmark::DoNotOptimize(QevMultiLanguageString("P1_PT1")); });
 }
 
 /// Each line after it.
@@ -119,42 +134,20 @@ void aNextText(benchmark::State& state) {
 }
 
 void theSkeleton(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        state.counters["MB"] = pack().rewrite("view-11.json");
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(SkeletonData::load("view-11.json", "view-11.atlas"));
-    }
+    readAfresh(state, "view-11.json", [] { loadSkeleton("view-11.json"); });
 }
 
 void theParticleSystem(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        state.counters["MB"] = pack().rewrite("GlitterParticle.plist");
-        state.ResumeTiming();
-        const ParticleSystem particles("GlitterParticle.plist");
-        benchmark::DoNotOptimize(particles.particleCount());
-    }
+    readAfresh(state, "GlitterParticle.plist", [] { startParticles("GlitterParticle.plist"); });
 }
 
 /// The worst that a file of each kind could cost: as many values as it may hold, each as short as can be.
 void aParticleSystemAtItsCeiling(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        state.counters["MB"] = pack().rewrite("ceiling.plist");
-        state.ResumeTiming();
-        const ParticleSystem particles("ceiling.plist");
-        benchmark::DoNotOptimize(particles.particleCount());
-    }
+    readAfresh(state, "ceiling.plist", [] { startParticles("ceiling.plist"); });
 }
 
 void aSkeletonAtItsCeiling(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        state.counters["MB"] = pack().rewrite("ceiling.json");
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(SkeletonData::load("ceiling.json", "view-11.atlas"));
-    }
+    readAfresh(state, "ceiling.json", [] { loadSkeleton("ceiling.json"); });
 }
 
 BENCHMARK(aFirstText)->Unit(benchmark::kMillisecond)->Iterations(3);
