@@ -13,8 +13,8 @@ namespace kelmorath {
 std::string QevMultiLanguageString(const std::string& key) {
     const std::string file = "MultiLanguage.plist";
     LanguageID = kGameLanguage;
-    const Plist texts = Plist::load(file);
-    const Plist& text = texts[key].at(kGameLanguage);
+    const auto texts = Plist::load(file);
+    const Plist& text = (*texts)[key].at(kGameLanguage);
     if (text.isText) return text.text;
     assets().reportMissing(file + ": " + key, text ? "not a text" : "no such text");
     return "";

@@ -288,6 +288,26 @@ TEST_F(Files, AFontThatWasMissingLoadsOnceItIsThere) {
     EXPECT_GT(stage->add<Label>(0, "text", late, 20)->width(), 0);
 }
 
+TEST_F(Files, ADamagedFontIsReadAgainOnlyOnceItMayHaveChanged) {
+    const std::string name = "late.ttf";
+    const FontName font{writablePath(name)};
+    Opens opens(writableFolder());
+    const auto reads = [&] {
+        int times = 0;
+        for (int i = 0; i < 10; ++i) {
+            stage->add<Label>(0, "text", font, 20);
+            times += opens.of(name);
+        }
+        return times;
+    };
+    mayBeMissing = {font.name};
+    file(name, "not a font");
+    EXPECT_EQ(reads(), 1);
+    file(name, assets().read("arialbd_0.ttf").value());
+    EXPECT_EQ(reads(), 1);
+    EXPECT_GT(stage->add<Label>(0, "text", font, 20)->width(), 0);
+}
+
 TEST_F(Files, AnAtlasWithoutAnImageAndASkeletonWithoutBonesAreReported) {
     const std::string arm = skeleton("arm");
     const std::string atlas = file("blank.atlas", R"({"image": "", "regions": {"red": [2, 2, 16, 16]}})");
@@ -449,11 +469,37 @@ TEST_F(Files, AnIntegerOfAPropertyListReadsAsTheFileWritesIt) {
     // Of a repeated key, the last one counts.
     std::string xml = "<plist><dict><key>again</key><integer>1</integer><key>again</key><integer>3</integer>";
     for (std::size_t i = 0; const auto& [value, text] : values) xml += fmt::format("<key>{}</key>{}", i++, value);
-    const Plist plist = Plist::load(file("integers.plist", xml + "</dict></plist>"));
+    const Plist& plist = *Plist::load(file("integers.plist", xml + "</dict></plist>"));
     for (std::size_t i = 0; const auto& [value, text] : values) {
         EXPECT_EQ(plist[std::to_string(i++)].text, text) << value;
     }
     EXPECT_EQ(plist["again"].text, "3");
+}
+
+TEST_F(Files, ADictionaryOfAPropertyListHoldsKeysAndValuesByTurns) {
+    // What each reads as: its keys and values in order, or nothing where the file is damaged.
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"<dict><key>b</key><string>1</string><key>a</key><dict/></dict>", "b=1 a= "},
+        {"<dict><key>a</key><string>1</string><key>b</key><true/><key>a</key><string>3</string></dict>", "a=3 b=1 "},
+        {"<dict><key></key><string>1</string><key>last</key></dict>", "=1 "},
+        {"<array><key>a</key><dict><key>x</key><integer>7</integer></dict></array>", "=a = "},
+        {"<dict><string>x</string></dict>", "damaged"},
+        {"<dict><key>a</key><key>b</key><string>x</string></dict>", "damaged"},
+        {"<dict><key>a</key><string>1</string><string>2</string></dict>", "damaged"},
+        {"<dict><key/><string>1</string></dict>", "damaged"},
+    };
+    for (std::size_t i = 0; const auto& [xml, read] : cases) {
+        const std::string name = file(fmt::format("{}.plist", i++), "<plist>" + xml + "</plist>");
+        if (read == "damaged") mayBeMissing.insert(name);
+        const Plist& plist = *Plist::load(name);
+        std::string shown = plist ? "" : "damaged";
+        for (const Plist& item : plist.items) shown += item.key + "=" + item.text + " ";
+        EXPECT_EQ(shown, read) << xml;
+        if (!xml.starts_with("<dict>")) continue;
+        for (const Plist& item : plist.items) EXPECT_EQ(&plist[item.key], &item) << xml << item.key;
+        EXPECT_FALSE(plist["absent"]) << xml;
+    }
+    EXPECT_EQ((*Plist::load(writablePath("3.plist"))).at(1)["x"].text, "7");
 }
 
 TEST_F(Files, AWholeFileGoesWhereALinkPointsAndNeverOverAnythingButAFile) {

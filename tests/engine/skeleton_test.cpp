@@ -167,6 +167,35 @@ TEST_F(Skeletons, ARepeatedBoneOrSlotNameMakesItsFileDamaged) {
     }
 }
 
+TEST_F(Skeletons, AMillionBonesLoadInTimeThatGrowsWithTheFile) {
+    // As many bones as a skeleton's file may hold: read in a second or so, where a search of the names so far for each
+    // new one takes far longer than any test may.
+    constexpr int kBones = 1'000'000;
+    constexpr std::string_view kDigits = "0123456789abcdefghijklmnopqrstuvwxyz";
+    const auto nameOf = [&](int number) {
+        std::string text;
+        for (int i = 0; i < 4; ++i, number /= static_cast<int>(kDigits.size()))
+            text += kDigits[number % kDigits.size()];
+        return text;
+    };
+    std::string bones;
+    bones.reserve(kBones * 16);
+    for (int i = 0; i < kBones; ++i) bones += fmt::format(R"({{"name":"{}"}},)", nameOf(i));
+    const std::string last = nameOf(kBones - 1);
+    bones.pop_back();
+    const std::string many = file("many.json", fmt::format(R"({{"bones":[{}],
+        "slots": [{{"name": "hand", "bone": "{}"}}],
+        "animations": [{{"name": "Wave", "duration": 1, "bones": {{"{}": {{"rotation": [[0, 0], [1, 90]]}}}},
+                         "slots": {{"hand": {{"color": [[0, 1, 1, 1, 1]]}}}}}}]}})",
+                                                           bones, last, last));
+    ASSERT_LE(readFile(many).value().size(), kSkeletonFile.most);
+
+    const auto loaded = SkeletonData::load(many, name + ".atlas");
+    ASSERT_EQ(loaded->bones.size(), kBones);
+    EXPECT_EQ(loaded->slots.at(0).bone, kBones - 1);
+    EXPECT_EQ(loaded->findAnimation("Wave")->timelines.at(0).target, kBones - 1);
+}
+
 TEST_F(Skeletons, RegionsAreClippedToTheirPictureWithALogLine) {
     const Vec2 picture{40, 20};
     const std::vector<std::pair<std::string, glm::vec4>> cases = {

@@ -3,10 +3,35 @@
 #include "engine/files/assets.h"
 
 #include <fmt/core.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <climits>
 
 namespace kelmorath {
+
+Opens::Opens(const std::filesystem::path& folder) : watch_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    EXPECT_GE(inotify_add_watch(watch_, folder.c_str(), IN_OPEN), 0);
+}
+
+Opens::~Opens() {
+    close(watch_);
+}
+
+int Opens::of(std::string_view name) {
+    int times = 0;
+    std::array<char, 64 * (sizeof(inotify_event) + NAME_MAX + 1)> seen{};
+    for (ssize_t got = 0; (got = read(watch_, seen.data(), seen.size())) > 0;) {
+        for (ssize_t at = 0; at < got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(seen.data() + at);
+            if (event->len > 0 && name == event->name) ++times;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    return times;
+}
 
 StageTest::StageTest() : GameTest({.window = {1024, 768}}) {
     director().runScene(Scene::showing<Layer>());

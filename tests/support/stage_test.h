@@ -5,6 +5,21 @@
 
 namespace kelmorath {
 
+/// Counts how often the files of a folder are opened.
+class Opens {
+public:
+    explicit Opens(const std::filesystem::path& folder);
+    Opens(const Opens&) = delete;
+    ~Opens();
+
+    /// Since the last ask, of the file of that name. Ask after each open that is to count: inotify folds an event into
+    /// the same one before it while neither is read.
+    int of(std::string_view name);
+
+private:
+    int watch_;
+};
+
 /// An empty scene in a window with a pixel for each design point, for tests of the engine and the toolkit.
 class StageTest : public GameTest {
 public:

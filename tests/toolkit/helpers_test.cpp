@@ -170,6 +170,39 @@ TEST_F(Helpers, ATextThatIsMissingOrTooShortIsEmptyAndReported) {
     EXPECT_EQ(namesOf("missing").size(), 2);
 }
 
+TEST_F(Helpers, TheTextsAreReadOnceAndAgainOnlyWhenTheirFileMayHaveChanged) {
+    const std::string name = "MultiLanguage.plist";
+    const auto texts = [&](const std::string& text) {
+        std::string languages;
+        for (int i = 0; i <= kGameLanguage; ++i) languages += "<string>" + text + "</string>";
+        file(name, "<plist><dict><key>greeting</key><array>" + languages + "</array></dict></plist>");
+    };
+    texts("hello");
+    assets().setSearchPath(writableFolder());
+    Opens opens(writableFolder());
+    const auto readsAs = [&](const std::string& text) {
+        int times = 0;
+        for (int i = 0; i < 100; ++i) {
+            EXPECT_EQ(QevMultiLanguageString("greeting"), text);
+            times += opens.of(name);
+        }
+        return times;
+    };
+
+    EXPECT_EQ(readsAs("hello"), 1);
+    texts("hello again");
+    EXPECT_EQ(readsAs("hello again"), 1);
+    // Of the same size, and put in its place as a new file.
+    texts("hullo again");
+    EXPECT_EQ(readsAs("hullo again"), 1);
+    mayBeMissing = {name, name + ": greeting"};
+    std::filesystem::rename(writablePath(name), writablePath(name + ".away"));
+    EXPECT_EQ(readsAs(""), 0);
+    EXPECT_EQ(timesOf("missing", name).size(), 1);
+    std::filesystem::rename(writablePath(name + ".away"), writablePath(name));
+    EXPECT_EQ(readsAs("hullo again"), 1);
+}
+
 TEST_F(Helpers, ATextOfAnotherKindIsReportedOnceByKeyAndReadsAsMissing) {
     const std::vector<std::pair<std::string, std::string>> entries = {
         {"huge", "<integer>99999999999999999999</integer>"},

@@ -2,6 +2,7 @@
 
 #include "engine/files/ranges.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -14,6 +15,14 @@ namespace kelmorath {
 /// Arrays and dictionaries in a file of the pack nest no deeper than this, or the file is damaged.
 constexpr int kDeepestNesting = 100;
 
+/// What tells one state of a file from another: the file written again, or another put in its place, has another.
+struct FileStamp {
+    std::uintmax_t device = 0, inode = 0, size = 0;
+    std::int64_t modified = 0; ///< in nanoseconds
+
+    bool operator==(const FileStamp&) const = default;
+};
+
 /// The game's files, found by name in one folder. An absolute path is taken as it is.
 class Assets {
 public:
@@ -22,6 +31,8 @@ public:
 
     /// Cheap and silent.
     bool exists(const std::string& name) const;
+    /// The same, for a reader that keeps what it made of a file: none if it is not a regular file.
+    std::optional<FileStamp> stamp(const std::string& name) const;
     /// The same, but a file that is not there is reported once each time that it goes away, with the cause.
     bool isThere(const std::string& name);
     /// The file's bytes. A file that cannot be read is reported with the cause once each time that it goes away, as the

@@ -11,68 +11,15 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <memory>
+#include <numeric>
 #include <optional>
 
 namespace kelmorath {
 namespace {
 
 const Plist kAbsent;
-
-/// What libplist hands over for the caller to free.
-template <class T>
-using Malloced = std::unique_ptr<T, decltype([](T* memory) { std::free(memory); })>;
-
-/// The texts of a file's integers, which convert() finds by the index that each is read as.
-using Integers = std::vector<std::string>;
-
-Plist convert(plist_t node, const Integers& integers);
-
-void convertDictionary(plist_t node, const Integers& integers, Plist& into) {
-    plist_dict_iter cursor = nullptr;
-    plist_dict_new_iter(node, &cursor);
-    const Malloced<void> ownedCursor(cursor);
-    while (true) {
-        char* key = nullptr;
-        plist_t item = nullptr;
-        plist_dict_next_item(node, cursor, &key, &item);
-        const Malloced<char> ownedKey(key);
-        if (!item) return;
-        into.items.push_back(convert(item, integers));
-        into.items.back().key = key;
-    }
-}
-
-Plist convert(plist_t node, const Integers& integers) {
-    Plist value{.present = true};
-    switch (plist_get_node_type(node)) {
-    case PLIST_DICT: convertDictionary(node, integers, value); break;
-    case PLIST_ARRAY:
-        for (std::uint32_t i = 0; i < plist_array_get_size(node); ++i) {
-            value.items.push_back(convert(plist_array_get_item(node, i), integers));
-        }
-        break;
-    case PLIST_STRING:
-        value.text = plist_get_string_ptr(node, nullptr);
-        value.isText = true;
-        break;
-    case PLIST_BOOLEAN: value.text = plist_bool_val_is_true(node) ? "1" : "0"; break;
-    case PLIST_UINT: {
-        std::uint64_t index = 0;
-        plist_get_uint_val(node, &index);
-        if (index < integers.size()) value.text = integers[index];
-        break;
-    }
-    case PLIST_REAL: {
-        double real = 0;
-        plist_get_real_val(node, &real);
-        value.text = fmt::format("{}", real);
-        break;
-    }
-    default: break;
-    }
-    return value;
-}
 
 /// Calls visit(tag, end) on each tag of the XML, with its text past the '<' and the offset past its '>', for as long
 /// as it returns true. What a comment or character data holds is no tag.
@@ -123,23 +70,168 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(0, text.find_last_not_of(kBlanks) + 1);
 }
 
-/// libplist reads an integer as strtoull() does: "010" as 8, "1.5" as 1, and one beyond 64 bits, or negative beyond 63,
-/// as another number, with nothing to tell. So each integer's text goes to the table, trimmed, and the XML that is
-/// parsed holds its index there instead. Index 0 is an empty one's, which libplist reads as 0.
-std::string withIntegersIndexed(std::string_view xml, Integers& integers) {
-    integers = {""};
-    std::string indexed;
+/// What a value of the file is, by its tag.
+enum class Kind : std::uint8_t { Dictionary, Key, EmptyKey, Other };
+
+/// The file as libplist is handed it, and what that would lose. libplist reads an integer as strtoull() does: "010"
+/// as 8, "1.5" as 1, and one beyond 64 bits, or negative beyond 63, as another number, with nothing to tell. So each
+/// integer's text goes to a table, trimmed, and the XML that is parsed holds its index there instead; index 0 is an
+/// empty one's, which libplist reads as 0. libplist also looks over a dictionary's keys for each key that it adds, so a
+/// dictionary is handed over as an array, and its keys as strings: the kind of each value, in the file's order, tells
+/// them apart again.
+struct Prepared {
+    std::string xml;
+    std::vector<std::string> integers{""};
+    std::vector<Kind> kinds;
+};
+
+Prepared prepared(std::string_view xml) {
+    Prepared file;
     std::size_t copied = 0;
+    const auto replace = [&](std::size_t at, std::size_t length, std::string_view by) {
+        file.xml.append(xml.substr(copied, at - copied)).append(by);
+        copied = at + length;
+    };
     forEachTag(xml, [&](std::string_view tag, std::size_t end) {
-        if (closes(tag) || !isNamed(tag, {"integer"}) || xml[end - 2] == '/') return true;
-        const std::size_t close = std::min(xml.find("</", end), xml.size());
-        integers.emplace_back(trimmed(xml.substr(end, close - end)));
-        indexed.append(xml.substr(copied, end - copied)).append(std::to_string(integers.size() - 1));
-        copied = close;
+        const auto at = static_cast<std::size_t>(tag.data() - xml.data());
+        // Within an integer, whose text is replaced.
+        if (at < copied) return true;
+        const bool closing = closes(tag);
+        const std::size_t nameAt = at + (closing ? 1 : 0);
+        const std::string_view name = xml.substr(nameAt);
+        const bool empty = xml[end - 2] == '/';
+        if (isNamed(name, {"dict"})) {
+            replace(nameAt, 4, "array");
+        } else if (isNamed(name, {"key"})) {
+            replace(nameAt, 3, "string");
+        } else if (!closing && !empty && isNamed(name, {"integer"})) {
+            const std::size_t close = std::min(xml.find("</", end), xml.size());
+            file.integers.emplace_back(trimmed(xml.substr(end, close - end)));
+            replace(end, close - end, std::to_string(file.integers.size() - 1));
+        }
+        if (!closing &&
+            isNamed(name, {"array", "dict", "key", "string", "integer", "real", "true", "false", "date", "data"})) {
+            file.kinds.push_back(isNamed(name, {"dict"})   ? Kind::Dictionary
+                                 : !isNamed(name, {"key"}) ? Kind::Other
+                                 : empty                   ? Kind::EmptyKey
+                                                           : Kind::Key);
+        }
         return true;
     });
-    return indexed.append(xml.substr(copied));
+    file.xml.append(xml.substr(copied));
+    return file;
 }
+
+/// Fills a dictionary's order of keys. Of a repeated key, the first place and the last value count, as libplist keeps
+/// them.
+void orderKeys(Plist& dictionary) {
+    std::vector<Plist>& items = dictionary.items;
+    std::vector<std::uint32_t>& order = dictionary.keyOrder;
+    const auto keyOf = [&](std::uint32_t place) -> std::string_view { return items[place].key; };
+    const auto sort = [&] {
+        order.resize(items.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::ranges::stable_sort(order, {}, keyOf);
+    };
+    sort();
+    if (std::ranges::adjacent_find(order, {}, keyOf) == order.end()) return;
+    std::vector<bool> dropped(items.size());
+    for (auto run = order.begin(); run != order.end();) {
+        const auto end =
+            std::find_if(run, order.end(), [&](std::uint32_t place) { return keyOf(place) != keyOf(*run); });
+        if (end - run > 1) items[*run] = std::move(items[*std::prev(end)]);
+        for (auto later = std::next(run); later < end; ++later) dropped[*later] = true;
+        run = end;
+    }
+    std::size_t kept = 0;
+    for (std::size_t place = 0; place < items.size(); ++place) {
+        if (dropped[place]) continue;
+        if (kept != place) items[kept] = std::move(items[place]);
+        ++kept;
+    }
+    items.resize(kept);
+    sort();
+}
+
+/// Makes our values of libplist's, which holds the file as prepared() hands it over.
+class Converter {
+public:
+    explicit Converter(const Prepared& file) : file_(file) {}
+
+    /// None where libplist's values are not the file's, as in one that is no property list. What follows the root
+    /// is left out, as libplist leaves it.
+    std::optional<Plist> root(plist_t node) {
+        Plist value = convert(node);
+        if (!agrees_) return std::nullopt;
+        return value;
+    }
+
+private:
+    Kind next() {
+        if (next_ < file_.kinds.size()) return file_.kinds[next_++];
+        agrees_ = false;
+        return Kind::Other;
+    }
+
+    Plist convert(plist_t node) {
+        Plist value{.present = true};
+        const Kind kind = next();
+        switch (plist_get_node_type(node)) {
+        case PLIST_ARRAY:
+            if (kind == Kind::Dictionary) {
+                dictionary(node, value);
+            } else {
+                const std::uint32_t count = plist_array_get_size(node);
+                value.items.reserve(count);
+                for (std::uint32_t i = 0; i < count; ++i) value.items.push_back(convert(plist_array_get_item(node, i)));
+            }
+            break;
+        case PLIST_STRING:
+            value.text = plist_get_string_ptr(node, nullptr);
+            value.isText = true;
+            break;
+        case PLIST_BOOLEAN: value.text = plist_bool_val_is_true(node) ? "1" : "0"; break;
+        case PLIST_UINT: {
+            std::uint64_t index = 0;
+            plist_get_uint_val(node, &index);
+            if (index < file_.integers.size()) value.text = file_.integers[index];
+            break;
+        }
+        case PLIST_REAL: {
+            double real = 0;
+            plist_get_real_val(node, &real);
+            value.text = fmt::format("{}", real);
+            break;
+        }
+        default: break;
+        }
+        agrees_ = agrees_ && (kind != Kind::Dictionary || plist_get_node_type(node) == PLIST_ARRAY);
+        return value;
+    }
+
+    /// Keys and values by turns; a last key without a value is left out.
+    void dictionary(plist_t node, Plist& into) {
+        const std::uint32_t count = plist_array_get_size(node);
+        into.items.reserve(count / 2);
+        const auto isKey = [&](plist_t item) {
+            return next() == Kind::Key && plist_get_node_type(item) == PLIST_STRING;
+        };
+        for (std::uint32_t i = 0; i < count && agrees_; i += 2) {
+            const plist_t key = plist_array_get_item(node, i);
+            agrees_ = isKey(key);
+            if (!agrees_ || i + 1 == count) break;
+            const Kind kind = next_ < file_.kinds.size() ? file_.kinds[next_] : Kind::Other;
+            agrees_ = kind != Kind::Key && kind != Kind::EmptyKey;
+            into.items.push_back(convert(plist_array_get_item(node, i + 1)));
+            into.items.back().key = plist_get_string_ptr(key, nullptr);
+        }
+        orderKeys(into);
+    }
+
+    const Prepared& file_;
+    std::size_t next_ = 0;
+    bool agrees_ = true;
+};
 
 /// The number at the start of the text, past any blanks, braces and plus sign.
 template <class T>
@@ -163,31 +255,84 @@ std::optional<double> checkedNumber(std::string_view text) {
     return tiny ? 0 : std::numeric_limits<double>::infinity();
 }
 
-} // namespace
-
-Plist Plist::load(const std::string& name) {
+Plist parsed(const std::string& name) {
     const auto bytes = assets().read(name, kPropertyListFile);
     if (!bytes) return {};
     if (!nestsWithin(*bytes, kDeepestNesting)) {
         assets().reportMissing(name, fmt::format("nested deeper than {}", kDeepestNesting));
         return {};
     }
-    Integers integers;
-    const std::string xml = withIntegersIndexed(*bytes, integers);
+    const Prepared file = prepared(*bytes);
     plist_t root = nullptr;
     // libplist reads a real with atof(), which follows the thread's locale: a decimal comma would cut 0.8 to 0.
     const CLocale cLocale;
-    plist_from_xml(xml.data(), static_cast<std::uint32_t>(xml.size()), &root);
+    plist_from_xml(file.xml.data(), static_cast<std::uint32_t>(file.xml.size()), &root);
     const std::unique_ptr<void, decltype(&plist_free)> owned(root, plist_free);
     // The parser accepts a file that was cut between two values.
-    if (root && bytes->rfind("</plist>") != std::string::npos) return convert(root, integers);
+    if (root && bytes->rfind("</plist>") != std::string::npos) {
+        if (auto value = Converter(file).root(root)) return std::move(*value);
+    }
     assets().reportMissing(name, "not a property list");
     return {};
 }
 
+/// What the files read so far hold, damaged ones too, by their paths.
+class ParsedFiles {
+public:
+    std::shared_ptr<const Plist> load(const std::string& name) {
+        const std::string path = assets().searchPath() / name;
+        const auto stamp = assets().stamp(name);
+        const auto found = files_.find(path);
+        if (found != files_.end() && stamp == found->second.stamp) {
+            found->second.used = ++uses_;
+            return found->second.root;
+        }
+        if (found != files_.end()) forget(found);
+        auto root = std::make_shared<const Plist>(parsed(name));
+        // One that is not there is looked for again at every ask.
+        if (!stamp) return root;
+        files_[path] = {*stamp, root, ++uses_};
+        kept_ += stamp->size;
+        while (kept_ > kMostKept && files_.size() > 1) {
+            forget(std::ranges::min_element(files_, {}, [](const auto& file) { return file.second.used; }));
+        }
+        return root;
+    }
+
+private:
+    struct File {
+        FileStamp stamp;
+        std::shared_ptr<const Plist> root;
+        std::uint64_t used = 0;
+    };
+    /// Of the files' bytes; beyond that, the one used longest ago is parsed again at its next ask.
+    static constexpr std::uintmax_t kMostKept = 2 * kPropertyListFile.most;
+
+    void forget(std::map<std::string, File>::iterator file) {
+        kept_ -= file->second.stamp.size;
+        files_.erase(file);
+    }
+
+    std::map<std::string, File> files_;
+    std::uintmax_t kept_ = 0;
+    std::uint64_t uses_ = 0;
+};
+
+} // namespace
+
+std::shared_ptr<const Plist> Plist::load(const std::string& name) {
+    static ParsedFiles files;
+    return files.load(name);
+}
+
 const Plist& Plist::operator[](std::string_view childKey) const {
-    const auto found = std::ranges::find(items, childKey, &Plist::key);
-    return found == items.end() ? kAbsent : *found;
+    if (keyOrder.size() != items.size()) {
+        const auto found = std::ranges::find(items, childKey, &Plist::key);
+        return found == items.end() ? kAbsent : *found;
+    }
+    const auto found = std::ranges::lower_bound(
+        keyOrder, childKey, {}, [&](std::uint32_t place) -> std::string_view { return items[place].key; });
+    return found == keyOrder.end() || items[*found].key != childKey ? kAbsent : items[*found];
 }
 
 const Plist& Plist::at(std::size_t index) const {

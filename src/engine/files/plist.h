@@ -2,6 +2,8 @@
 
 #include "engine/geometry.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,8 +15,10 @@ struct Range;
 /// A value of a property list. Every leaf is kept as text, an integer as the file writes it. What is absent reads as an
 /// empty value, so look-ups chain.
 struct Plist {
-    /// An asset's root value; an absent one if the file is missing or damaged, which is reported.
-    static Plist load(const std::string& name);
+    /// An asset's root value; an absent one if the file is missing or damaged, which is reported. A file is parsed
+    /// once, and again only once it may have changed: it went away, or its size, time or place on the disk differ.
+    /// On the frame loop.
+    static std::shared_ptr<const Plist> load(const std::string& name);
 
     explicit operator bool() const { return present; }
     const Plist& operator[](std::string_view childKey) const;
@@ -31,6 +35,8 @@ struct Plist {
     std::string text;         ///< of a leaf; a boolean is "1" or "0"
     bool isText = false;      ///< whether it is a string, not a number, boolean, date, data or container
     std::vector<Plist> items; ///< of an array or a dictionary, in the file's order
+    /// Of a dictionary: the places of its items in the order of their keys, by which a key is found.
+    std::vector<std::uint32_t> keyOrder;
 };
 
 } // namespace kelmorath

@@ -103,14 +103,18 @@ Fonts::Fonts() {
 }
 
 Typeface& Fonts::typeface(const FontName& font) {
-    // A failure is not kept: the pack may yet be mounted.
+    // A failure is not kept: the pack may yet be mounted, or the file mended.
     auto& typeface = typefaces_[font];
     if (!typeface) typeface = std::make_unique<Typeface>();
     // Why a font of the system could not be read; the pack's reader reports its own.
     std::error_code unread;
     if (!typeface->loaded()) {
-        typeface->load(library_.get(), font.system ? systemFontFile(font.name, unread)
-                                                   : assets().read(font.name, kFontFile).value_or(""));
+        const auto stamp = font.system ? std::nullopt : assets().stamp(font.name);
+        if (!stamp || stamp != typeface->damaged_) {
+            typeface->load(library_.get(), font.system ? systemFontFile(font.name, unread)
+                                                       : assets().read(font.name, kFontFile).value_or(""));
+            if (!typeface->loaded()) typeface->damaged_ = stamp;
+        }
     }
     if (!typeface->loaded()) assets().reportMissing(font.name, unread ? causeOf(unread) : "not a font");
     return *typeface;

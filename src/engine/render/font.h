@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/files/assets.h"
 #include "engine/geometry.h"
 
 #include <compare>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 struct FT_FaceRec_;
@@ -42,6 +44,8 @@ private:
 
     std::string file_;
     FT_FaceRec_* face_ = nullptr;
+    /// Of the file that was found to be no font, which is read again only once it may have changed.
+    std::optional<FileStamp> damaged_;
     std::map<char32_t, float> advances_;
 };
 

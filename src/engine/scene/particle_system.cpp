@@ -30,7 +30,8 @@ float drawFrom(Vec2 range) {
 } // namespace
 
 ParticleSystem::ParticleSystem(std::string file) : file_(std::move(file)) {
-    const Plist plist = Plist::load(file_);
+    const auto parsed = Plist::load(file_);
+    const Plist& plist = *parsed;
     if (!plist["texture"] || !plist["duration"] || !plist["rate"] || !plist["life"]) {
         assets().reportMissing(file_, "not a particle system");
         return;

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <unordered_map>
 
 namespace kelmorath {
 namespace {
@@ -37,20 +38,21 @@ const json& optional(const json& object, const char* key) {
     return object.contains(key) ? object.at(key) : kAbsent;
 }
 
-template <class Named>
-int indexOf(const std::vector<Named>& list, const std::string& name) {
-    const auto found = std::ranges::find(list, name, &Named::name);
-    if (found == list.end()) throw std::runtime_error("nothing is named \"" + name + '"');
-    return static_cast<int>(found - list.begin());
+/// The entries of a list by name, so that a name is found, and a new one checked, in constant time however long the
+/// list.
+using Names = std::unordered_map<std::string, int>;
+
+int indexOf(const Names& names, const std::string& name) {
+    const auto found = names.find(name);
+    if (found == names.end()) throw std::runtime_error("nothing is named \"" + name + '"');
+    return found->second;
 }
 
-/// The name of an entry to be added to the list, which no entry of it has yet.
-template <class Named>
-std::string unique(const std::vector<Named>& list, const json& name) {
+/// The name of an entry that is added to the list as its `index`, which no entry of it has yet.
+std::string unique(Names& names, const json& name, std::size_t index) {
     std::string text = name.get<std::string>();
-    if (std::ranges::find(list, text, &Named::name) != list.end()) {
+    if (!names.emplace(text, static_cast<int>(index)).second)
         throw std::runtime_error('"' + text + "\" is named twice");
-    }
     return text;
 }
 
@@ -145,8 +147,8 @@ private:
 
     void readBone(const json& bone) {
         const json& parent = optional(bone, "parent");
-        data.bones.push_back({unique(data.bones, bone.at("name")),
-                              parent.is_null() ? SkeletonData::kNone : indexOf(data.bones, parent), poseOf(bone)});
+        const int parentIndex = parent.is_null() ? SkeletonData::kNone : indexOf(bones_, parent);
+        data.bones.push_back({unique(bones_, bone.at("name"), data.bones.size()), parentIndex, poseOf(bone)});
     }
 
     void readPicture(const std::string& name, const json& picture) {
@@ -164,7 +166,7 @@ private:
     }
 
     void readSlot(const json& slot) {
-        data.slots.push_back({unique(data.slots, slot.at("name")), indexOf(data.bones, slot.at("bone")),
+        data.slots.push_back({unique(slots_, slot.at("name"), data.slots.size()), indexOf(bones_, slot.at("bone")),
                               pictureIndex(optional(slot, "picture")),
                               slot.contains("color") ? numbers(slot.at("color"), 0, 4, kShade) : Tint(1)});
     }
@@ -185,13 +187,13 @@ private:
             if (!timeline.keys.empty()) animation.timelines.push_back(std::move(timeline));
         };
         for (const auto& [name, lists] : optional(source, "bones").items()) {
-            const int bone = indexOf(data.bones, name);
+            const int bone = indexOf(bones_, name);
             readKeys(optional(lists, "rotation"), Timeline::Property::Rotation, bone, 1, kAngle);
             readKeys(optional(lists, "translation"), Timeline::Property::Translation, bone, 2, kLength);
             readKeys(optional(lists, "scale"), Timeline::Property::Scale, bone, 2, kScale);
         }
         for (const auto& [name, lists] : optional(source, "slots").items()) {
-            const int slot = indexOf(data.slots, name);
+            const int slot = indexOf(slots_, name);
             readKeys(optional(lists, "color"), Timeline::Property::Color, slot, 4, kShade);
             readKeys(optional(lists, "picture"), Timeline::Property::Picture, slot, 1);
         }
@@ -202,21 +204,40 @@ private:
     Vec2 imageSize_{};
     std::map<std::string, glm::vec4> regions_;
     std::map<std::string, int> pictures_;
+    Names bones_, slots_;
     /// The farthest that a corner of a picture lies from its bone.
     float pictureReach_ = 0;
 };
 
+/// Whether the arrays and objects of the JSON nest no deeper. Looked for in one pass before it is parsed, since the
+/// parser's callback, which could tell, looks over the whole array around each object that ends in it.
+bool nestsWithin(std::string_view text, int deepest) {
+    int depth = 0;
+    bool quoted = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char next = text[at];
+        if (quoted) {
+            if (next == '\\') ++at;
+            quoted = next != '"';
+        } else if (next == '"') {
+            quoted = true;
+        } else if ((next == '[' || next == '{') && ++depth > deepest) {
+            return false;
+        } else if (next == ']' || next == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
 bool read(const std::string& file, const FileSize& size, Reader& reader, void (Reader::*part)(const json&)) {
     const auto text = assets().read(file, size);
     if (!text) return false;
-    const auto bounded = [](int depth, json::parse_event_t event, json&) {
-        const bool opens = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
-        if (opens && depth >= kDeepestNesting)
-            throw std::runtime_error(fmt::format("nested deeper than {}", kDeepestNesting));
-        return true;
-    };
     try {
-        (reader.*part)(json::parse(*text, bounded));
+        if (!nestsWithin(*text, kDeepestNesting)) {
+            throw std::runtime_error(fmt::format("nested deeper than {}", kDeepestNesting));
+        }
+        (reader.*part)(json::parse(*text));
         return true;
     } catch (const std::exception& error) {
         assets().reportMissing(file, error.what());

@@ -117,7 +117,8 @@ GB2ShapeCache& GB2ShapeCache::getInstance() {
 }
 
 void GB2ShapeCache::addShapesWithFile(const std::string& plist) {
-    const Plist file = Plist::load(plist);
+    const auto parsed = Plist::load(plist);
+    const Plist& file = *parsed;
     if (!file) return;
     std::map<std::string, BodyDef> bodies;
     float ratio = 0;
