@@ -207,6 +207,40 @@ TEST_F(Sound, ATuneWhoseFileWentAwayBeforeItWasDecodedIsDecodedAgainOnceItIsBack
     EXPECT_THAT(namesOf("missing"), IsEmpty());
 }
 
+TEST_F(Sound, AClipThatCannotBeReadForNowIsReportedWithTheCauseAndSoundsAtTheNextPlayingOnceItCanBe) {
+    const std::string line = file("line.mp3", assets().read(kLine).value());
+    const auto samples = decodeClip(line, {}).samples.value();
+    const Seconds length = static_cast<double>(samples.data.size()) / samples.channels / samples.rate;
+    mayBeMissing = {line};
+    // The sanitizers need a free handle to check a virtual call the first time that they meet its class: so here.
+    audio().playEffect(kClick);
+    listen(0.1);
+    // Not damaged, only not to be opened for now.
+    {
+        const NoFreeHandles none;
+        for (int playing = 0; playing < 2; ++playing) {
+            audio().playEffect(line);
+            EXPECT_EQ(events.back().seconds, 0) << playing;
+            EXPECT_TRUE(isSilent()) << playing;
+        }
+    }
+    // Nor is one whose reads fail, as on a failing card: the first bytes of this one are not the process's to read.
+    const std::string failing = "/proc/self/mem";
+    mayBeMissing.insert(failing);
+    audio().playEffect(failing);
+    EXPECT_EQ(events.back().seconds, 0);
+    // Once each, whatever else could not be opened meanwhile.
+    for (const auto& [clip, cause] : {std::pair(line, "Too many open files"), {failing, "Input/output error"}}) {
+        EXPECT_THAT(namesOf("log"), testing::Contains(testing::HasSubstr(clip)).Times(1)) << clip;
+        EXPECT_TRUE(logged(fmt::format("cannot load \"{}\": {}", clip, cause))) << clip;
+    }
+
+    // Its next playing reads it again.
+    audio().playEffect(line);
+    EXPECT_NEAR(events.back().seconds.value_or(0), length, 1e-3);
+    EXPECT_GT(listen(1), 1);
+}
+
 TEST_F(Sound, AClipThatChangesItsRateHalfWayIsHeardWholeAndAtItsPitch) {
     const std::vector<std::pair<std::vector<std::pair<int, int>>, bool>> cases = {
         {{{44100, 1}, {8000, 1}}, true},

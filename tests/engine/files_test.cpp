@@ -81,24 +81,6 @@ std::optional<std::vector<std::string>> logInChild(StageTest& test, const std::f
     return log;
 }
 
-/// While it lives, the process can open no more files, as when it has as many open as its limit allows.
-class NoFreeHandles {
-public:
-    NoFreeHandles() {
-        getrlimit(RLIMIT_NOFILE, &before_);
-        const int lowestFree = open("/dev/null", O_RDONLY | O_CLOEXEC);
-        close(lowestFree);
-        rlimit none = before_;
-        none.rlim_cur = lowestFree;
-        setrlimit(RLIMIT_NOFILE, &none);
-    }
-    NoFreeHandles(const NoFreeHandles&) = delete;
-    ~NoFreeHandles() { setrlimit(RLIMIT_NOFILE, &before_); }
-
-private:
-    rlimit before_{};
-};
-
 struct Files : StageTest {
     Files() {
         // What the samples name, beside their copies.

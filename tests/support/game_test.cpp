@@ -4,6 +4,9 @@
 #include "navigation/exit_popup.h"
 #include "toolkit/effects.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <csignal>
 
@@ -139,6 +142,19 @@ FullDisk::FullDisk(rlim_t roomLeft) : signal_(std::signal(SIGXFSZ, SIG_IGN)) {
 FullDisk::~FullDisk() {
     setrlimit(RLIMIT_FSIZE, &before_);
     std::signal(SIGXFSZ, signal_);
+}
+
+NoFreeHandles::NoFreeHandles() {
+    getrlimit(RLIMIT_NOFILE, &before_);
+    const int lowestFree = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    close(lowestFree);
+    rlimit none = before_;
+    none.rlim_cur = lowestFree;
+    setrlimit(RLIMIT_NOFILE, &none);
+}
+
+NoFreeHandles::~NoFreeHandles() {
+    setrlimit(RLIMIT_NOFILE, &before_);
 }
 
 } // namespace kelmorath

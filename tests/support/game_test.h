@@ -112,6 +112,17 @@ private:
     void (*signal_)(int) = nullptr;
 };
 
+/// While it lives, the process can open no more files, as when it has as many open as its limit allows.
+class NoFreeHandles {
+public:
+    NoFreeHandles();
+    NoFreeHandles(const NoFreeHandles&) = delete;
+    ~NoFreeHandles();
+
+private:
+    rlimit before_{};
+};
+
 /// Matches a time to within a step and a half.
 inline auto isAbout(Seconds time) {
     return testing::DoubleNear(time, 1.5 * kStep);

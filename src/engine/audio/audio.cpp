@@ -33,19 +33,6 @@ static_assert(kDecodedClipBytes <= std::numeric_limits<ALsizei>::max(), "OpenAL 
 /// last one's lines.
 EffectId lastEffectId = 0;
 
-struct Decoded {
-    DecodedClip clip;
-    /// There was no file to decode: it may be back at the next ask, unlike a damaged one.
-    bool gone = false;
-};
-
-Decoded decodeFile(const std::string& path, const std::stop_token& stop) {
-    auto clip = decodeClip(path, stop);
-    std::error_code error;
-    const bool gone = !clip.samples && !std::filesystem::is_regular_file(path, error);
-    return {std::move(clip), gone};
-}
-
 } // namespace
 
 class Audio::Device {
@@ -84,7 +71,7 @@ public:
     explicit Clip(std::string name) : name_(std::move(name)) {
         if (!assets().fits(name_, kClipFile)) return;
         decoding_ = workers().start([path = (assets().searchPath() / name_).string()](
-                                        const std::stop_token& stop) { return decodeFile(path, stop); },
+                                        const std::stop_token& stop) { return decodeClip(path, stop); },
                                     Workers::Turn::BeforePictures);
     }
     Clip(const Clip&) = delete;
@@ -94,8 +81,8 @@ public:
     }
 
     const std::string& name() const { return name_; }
-    /// Its file went away before it was decoded.
-    bool gone() const { return gone_; }
+    /// Its file could not be read when it was decoded: it may be whole at the next ask, unlike a damaged one.
+    bool unread() const { return unread_; }
 
     bool decoded() const {
         return !decoding_.valid() || decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
@@ -104,27 +91,34 @@ public:
     /// What its samples take in the mixer, once it has them.
     std::size_t bytes() const { return bytes_; }
 
-    /// Its length as decoded, once it is: 0 if the file is damaged.
+    /// Its length as decoded, once it is: 0 if the file is damaged or could not be read.
     std::optional<Seconds> seconds() const {
         if (decoding_.valid()) return std::nullopt;
         return seconds_;
     }
 
-    /// Waits for the worker if need be. 0 if the file is damaged.
+    /// Waits for the worker if need be. 0 if the file is damaged or could not be read.
     ALuint buffer() {
         if (!decoding_.valid()) return buffer_;
-        const Decoded decoded = decoding_.get();
-        if (const auto& samples = decoded.clip.samples) {
+        const DecodedClip decoded = decoding_.get();
+        if (decoded.unread) {
+            unread_ = true;
+            // One that went away is reported unless it is back by now.
+            if (isAbsent(decoded.unread)) {
+                assets().isThere(name_);
+            } else {
+                assets().note(name_, decoded.unread);
+            }
+            return buffer_;
+        }
+        assets().note(name_, {});
+        if (const auto& samples = decoded.samples) {
             seconds_ = static_cast<Seconds>(samples->data.size()) / samples->channels / samples->rate;
             bytes_ = samples->data.size() * sizeof(std::int16_t);
             alGenBuffers(1, &buffer_);
             alBufferData(buffer_, samples->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples->data.data(),
                          static_cast<ALsizei>(bytes_), samples->rate);
-        } else if (decoded.gone) {
-            gone_ = true;
-            // Reported, unless it is back by now.
-            assets().isThere(name_);
-        } else if (decoded.clip.tooLong) {
+        } else if (decoded.tooLong) {
             assets().reportMissing(name_, fmt::format("longer than {} MB once decoded, the most for a clip",
                                                       kDecodedClipBytes / kMegabyte));
         } else {
@@ -135,10 +129,10 @@ public:
 
 private:
     std::string name_;
-    std::future<Decoded> decoding_;
+    std::future<DecodedClip> decoding_;
     ALuint buffer_ = 0;
     std::size_t bytes_ = 0;
-    bool gone_ = false;
+    bool unread_ = false;
     Seconds seconds_ = 0;
 };
 
@@ -201,10 +195,10 @@ Audio::Audio(Output output) : output_(output), device_(std::make_unique<Device>(
 
 Audio::~Audio() = default;
 
-/// The file may be back by now.
-std::shared_ptr<Audio::Clip>& Audio::renewIfGone(std::shared_ptr<Clip>& clip) {
+/// The file may be there and whole by now.
+std::shared_ptr<Audio::Clip>& Audio::renewIfUnread(std::shared_ptr<Clip>& clip) {
     if (clip->decoded()) clip->buffer();
-    if (clip->gone()) clip = std::make_shared<Clip>(clip->name());
+    if (clip->unread()) clip = std::make_shared<Clip>(clip->name());
     return clip;
 }
 
@@ -214,7 +208,8 @@ std::optional<Seconds> Audio::lengthOf(const std::unique_ptr<Voice>& voice) {
 }
 
 std::shared_ptr<Audio::Clip> Audio::clip(const std::string& name) {
-    if (const auto tune = std::ranges::find(tunes_, name, &Clip::name); tune != tunes_.end()) return renewIfGone(*tune);
+    if (const auto tune = std::ranges::find(tunes_, name, &Clip::name); tune != tunes_.end())
+        return renewIfUnread(*tune);
     const auto found = std::ranges::find(recentClips_, name, &Clip::name);
     if (found != recentClips_.end()) {
         recentClips_.splice(recentClips_.begin(), recentClips_, found);
@@ -224,7 +219,7 @@ std::shared_ptr<Audio::Clip> Audio::clip(const std::string& name) {
             effects_, name, [](const auto& effect) -> const std::string& { return effect.second->name(); });
         recentClips_.push_front(sounding != effects_.end() ? sounding->second->clip() : std::make_shared<Clip>(name));
     }
-    auto chosen = renewIfGone(recentClips_.front());
+    auto chosen = renewIfUnread(recentClips_.front());
     keepRecentClipsWithinBounds();
     return chosen;
 }

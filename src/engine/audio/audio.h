@@ -62,7 +62,7 @@ private:
 
     std::unique_ptr<Voice> start(const std::string& name, Loop loop, float volume);
     std::shared_ptr<Clip> clip(const std::string& name);
-    static std::shared_ptr<Clip>& renewIfGone(std::shared_ptr<Clip>& clip);
+    static std::shared_ptr<Clip>& renewIfUnread(std::shared_ptr<Clip>& clip);
     static std::optional<Seconds> lengthOf(const std::unique_ptr<Voice>& voice);
     /// Lets go of the clips asked for longest ago while more are kept, or they hold more, than the cache may.
     void keepRecentClipsWithinBounds();

@@ -1,5 +1,6 @@
 #include "engine/audio/decoder.h"
 
+#include "engine/files/assets.h"
 #include "engine/files/ranges.h"
 
 extern "C" {
@@ -8,7 +9,10 @@ extern "C" {
 #include <libswresample/swresample.h>
 }
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <memory>
 #include <mutex>
@@ -32,13 +36,67 @@ int stopped(void* stop) {
     return static_cast<const std::stop_token*>(stop)->stop_requested() ? 1 : 0;
 }
 
-File open(const std::string& path, const std::stop_token& stop) {
+/// The clip's file, opened as every file of the pack is, for FFmpeg to read from. It keeps the first error of a read,
+/// so that a file that cannot be read is told from one that is damaged.
+class Source {
+public:
+    explicit Source(const std::string& path) : file_(path, error) {
+        constexpr int kBufferBytes = 64 * 1024;
+        if (!file_.isOpen()) return;
+        auto* buffer = static_cast<unsigned char*>(av_malloc(kBufferBytes));
+        io_ = buffer ? avio_alloc_context(buffer, kBufferBytes, 0, this, read, nullptr, seek) : nullptr;
+        if (!io_) {
+            av_free(buffer);
+            error = std::make_error_code(std::errc::not_enough_memory);
+        }
+    }
+    Source(const Source&) = delete;
+
+    ~Source() {
+        if (io_) av_freep(&io_->buffer);
+        avio_context_free(&io_);
+    }
+
+    /// Null if the file could not be opened.
+    AVIOContext* io() const { return io_; }
+
+    std::error_code error;
+
+private:
+    static int read(void* opaque, std::uint8_t* into, int most) {
+        auto& source = *static_cast<Source*>(opaque);
+        for (;;) {
+            const ssize_t got = ::read(source.file_.handle(), into, static_cast<std::size_t>(most));
+            if (got > 0) return static_cast<int>(got);
+            if (got == 0) return AVERROR_EOF;
+            if (errno != EINTR) {
+                source.error = {errno, std::generic_category()};
+                return AVERROR(errno);
+            }
+        }
+    }
+
+    /// A position that the file asks for and cannot have is its own fault, not the disk's.
+    static std::int64_t seek(void* opaque, std::int64_t offset, int whence) {
+        const auto& source = *static_cast<const Source*>(opaque);
+        if ((whence & AVSEEK_SIZE) != 0) return static_cast<std::int64_t>(source.file_.size());
+        const off_t at = lseek(source.file_.handle(), offset, whence & ~AVSEEK_FORCE);
+        return at < 0 ? AVERROR(errno) : at;
+    }
+
+    OpenFile file_;
+    AVIOContext* io_ = nullptr;
+};
+
+File open(const Source& source, const std::string& path, const std::stop_token& stop) {
+    if (!source.io()) return nullptr;
     AVFormatContext* file = avformat_alloc_context();
     if (!file) return nullptr;
+    file->pb = source.io();
     file->interrupt_callback = {stopped, const_cast<std::stop_token*>(&stop)};
     const AVInputFormat* format = av_find_input_format(path.ends_with(".m4a") ? "m4a" : "mp3");
-    // The prefix keeps a colon in the path from being read as a protocol. A failure frees the file.
-    avformat_open_input(&file, ("file:" + path).c_str(), format, nullptr);
+    // A failure frees the file; the source stays its owner's.
+    avformat_open_input(&file, nullptr, format, nullptr);
     return File(file);
 }
 
@@ -148,13 +206,15 @@ DecodedClip decodeClip(const std::string& path, const std::stop_token& stop) {
     static std::once_flag quiet;
     std::call_once(quiet, av_log_set_level, AV_LOG_QUIET);
 
-    const File file = open(path, stop);
-    if (!file) return {};
+    const Source source(path);
+    const File file = open(source, path, stop);
+    const auto outcome = [&](bool tooLong = false) { return DecodedClip{.tooLong = tooLong, .unread = source.error}; };
+    if (!file) return outcome();
     const std::vector<AVStream*> streams(file->streams, file->streams + file->nb_streams);
     const auto stream =
         std::ranges::find(streams, AVMEDIA_TYPE_AUDIO, [](const AVStream* each) { return each->codecpar->codec_type; });
     const Codec codec = stream == streams.end() ? nullptr : openCodec(*(*stream)->codecpar);
-    if (!codec) return {};
+    if (!codec) return outcome();
     const std::optional<double> stated = statedSeconds(**stream);
 
     const Owned<AVPacket, av_packet_free> packet(av_packet_alloc());
@@ -163,7 +223,7 @@ DecodedClip decodeClip(const std::string& path, const std::stop_token& stop) {
     for (bool more = true; more;) {
         // The file may have grown past its size since it was measured.
         const bool tooLarge = avio_tell(file->pb) > static_cast<std::int64_t>(kClipFile.most);
-        if (stop.stop_requested() || tooLarge) return {};
+        if (stop.stop_requested() || tooLarge) return outcome();
         more = av_read_frame(file.get(), packet.get()) >= 0;
         // A null packet drains the decoder at the end of the file.
         if (!more || packet->stream_index == (*stream)->index) {
@@ -171,13 +231,13 @@ DecodedClip decodeClip(const std::string& path, const std::stop_token& stop) {
         }
         av_packet_unref(packet.get());
         while (avcodec_receive_frame(codec.get(), frame.get()) >= 0) {
-            if (!collector.add(*frame)) return {.tooLong = collector.tooLong};
+            if (!collector.add(*frame)) return outcome(collector.tooLong);
         }
     }
-    // A read that was stopped ends as the file would.
-    if (stop.stop_requested() || !collector.finish() || collector.samples.data.empty() ||
+    // A read that was stopped ends as the file would, and one that failed is no end of the file.
+    if (stop.stop_requested() || source.error || !collector.finish() || collector.samples.data.empty() ||
         cutShort(stated, collector.samples)) {
-        return {.tooLong = collector.tooLong};
+        return outcome(collector.tooLong);
     }
     return {.samples = std::move(collector.samples)};
 }

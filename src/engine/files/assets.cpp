@@ -43,6 +43,11 @@ std::optional<FileStamp> Assets::stamp(const std::string& name) const {
 
 namespace {
 
+/// What a look at the folder sees: no file there, or something else than a file.
+bool isAway(const std::error_code& error) {
+    return isAbsent(error) || error == std::errc::is_a_directory || error == std::errc::not_supported;
+}
+
 std::string tooLarge(const FileSize& size) {
     return fmt::format("larger than {} MB, the most for {}", size.most / kMegabyte, size.kind);
 }
@@ -56,6 +61,9 @@ bool Assets::isThere(const std::string& name) {
         error = std::make_error_code(type == fs::file_type::directory ? std::errc::is_a_directory
                                                                       : std::errc::not_supported);
     }
+    // A look shows that a file is back, not that it can be read: one that could not be is so until a reader has it.
+    const auto gone = gone_.find(name);
+    if (!error && gone != gone_.end() && !isAway(gone->second)) return true;
     return note(name, error);
 }
 
@@ -81,7 +89,7 @@ bool Assets::fits(const std::string& name, const FileSize& size) {
 bool Assets::note(const std::string& name, const std::error_code& unread) {
     if (!unread) {
         gone_.erase(name);
-    } else if (gone_.insert(name).second) {
+    } else if (gone_.emplace(name, unread).second) {
         tellMissing(name, causeOf(unread));
     }
     return !unread;
@@ -97,26 +105,11 @@ std::string writablePath(const std::string& name) {
 
 namespace {
 
-/// Closes the file when it goes.
-class OpenFile {
-public:
-    explicit OpenFile(int handle) : handle_(handle) {}
-    OpenFile(const OpenFile&) = delete;
-    ~OpenFile() {
-        if (handle_ >= 0) close(handle_);
-    }
-    int handle() const { return handle_; }
-
-private:
-    int handle_;
-};
-
 /// Reads to the end, or until there is a byte more than `most`, which makes the file too large.
-std::optional<std::string> readAtMost(const OpenFile& file, std::uintmax_t expected, std::uintmax_t most,
-                                      std::error_code& error) {
+std::optional<std::string> readAtMost(const OpenFile& file, std::uintmax_t most, std::error_code& error) {
     constexpr std::uintmax_t kLeastGrowth = kMegabyte / 16;
     // A byte of room past what it claims shows a file that grows while it is read.
-    std::string bytes(std::min(expected, most) + 1, '\0');
+    std::string bytes(std::min(file.size(), most) + 1, '\0');
     std::size_t done = 0;
     for (ssize_t got = 1; got != 0;) {
         if (done == bytes.size()) {
@@ -139,6 +132,25 @@ std::optional<std::string> readAtMost(const OpenFile& file, std::uintmax_t expec
 
 } // namespace
 
+OpenFile::OpenFile(const fs::path& path, std::error_code& error, int flags)
+    // Without blocking, so that a FIFO is refused rather than waited on.
+    : handle_(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | flags)) {
+    struct stat status {};
+    if (handle_ < 0 || fstat(handle_, &status) != 0) {
+        error = {errno, std::generic_category()};
+    } else if (!S_ISREG(status.st_mode)) {
+        error = std::make_error_code(S_ISDIR(status.st_mode) ? std::errc::is_a_directory : std::errc::not_supported);
+    } else {
+        size_ = static_cast<std::uintmax_t>(status.st_size);
+        return;
+    }
+    if (handle_ >= 0) close(std::exchange(handle_, -1));
+}
+
+OpenFile::~OpenFile() {
+    if (handle_ >= 0) close(handle_);
+}
+
 std::optional<std::string> readFile(const fs::path& path, const FileSize& size, std::error_code& error) {
     // A picture that the game is saving is read as it will be, whatever becomes of the write.
     if (const auto picture = pictureBeingWritten(path)) {
@@ -148,22 +160,13 @@ std::optional<std::string> readFile(const fs::path& path, const FileSize& size, 
             return std::nullopt;
         }
     }
-    // Without blocking, so that a FIFO is refused rather than waited on.
-    const OpenFile file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    struct stat status {};
-    if (file.handle() < 0 || fstat(file.handle(), &status) != 0) {
-        error = {errno, std::generic_category()};
-        return std::nullopt;
-    }
-    if (!S_ISREG(status.st_mode)) {
-        error = std::make_error_code(S_ISDIR(status.st_mode) ? std::errc::is_a_directory : std::errc::not_supported);
-        return std::nullopt;
-    }
-    if (static_cast<std::uintmax_t>(status.st_size) > size.most) {
+    const OpenFile file(path, error);
+    if (!file.isOpen()) return std::nullopt;
+    if (file.size() > size.most) {
         error = std::make_error_code(std::errc::file_too_large);
         return std::nullopt;
     }
-    return readAtMost(file, status.st_size, size.most, error);
+    return readAtMost(file, size.most, error);
 }
 
 std::optional<std::string> readFile(const fs::path& path, const FileSize& size) {
@@ -294,9 +297,10 @@ void removeLeftDrafts(const fs::path& path) {
         const bool draft = name.starts_with(prefix) && name.size() > prefix.size() &&
                            name.find_first_not_of("0123456789-", prefix.size()) == std::string::npos;
         if (!draft || entry.symlink_status(error).type() != fs::file_type::regular) continue;
-        const OpenFile file(open(entry.path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        std::error_code unread;
+        const OpenFile file(entry.path(), unread, O_NOFOLLOW);
         // Its writer holds it until it is renamed, and lets it go when it ends, however it ends.
-        if (file.handle() >= 0 && flock(file.handle(), LOCK_EX | LOCK_NB) == 0) unlink(entry.path().c_str());
+        if (file.isOpen() && flock(file.handle(), LOCK_EX | LOCK_NB) == 0) unlink(entry.path().c_str());
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -41,18 +42,18 @@ public:
     std::optional<std::string> read(const std::string& name, const FileSize& size = kAnyFile);
     /// Whether the file holds no more than its kind may. One that holds more is reported.
     bool fits(const std::string& name, const FileSize& size);
+    /// For a reader of its own: whether the file could be read at this ask, as `unread` says. One that could not is
+    /// reported with the cause, as `read` reports it.
+    bool note(const std::string& name, const std::error_code& unread);
     /// Tells the host, once for each name, that something could not be had. A file that could not be read is not
     /// reported again while it stays so.
     void reportMissing(const std::string& name, std::string_view why);
 
 private:
-    /// Whether the file could be read at this ask, as `unread` says; reports why not when it has gone.
-    bool note(const std::string& name, const std::error_code& unread);
-
     std::filesystem::path folder_;
     std::set<std::string> reported_;
-    /// The files that were not there when last asked for.
-    std::set<std::string> gone_;
+    /// The files that could not be read when last asked for, and why.
+    std::map<std::string, std::error_code> gone_;
 };
 
 Assets& assets();
@@ -64,6 +65,26 @@ std::string writablePath(const std::string& name);
 /// with `file_too_large` in `error`, or if it cannot be read, with `not_supported` for one that is no regular file.
 std::optional<std::string> readFile(const std::filesystem::path& path, const FileSize& size, std::error_code& error);
 std::optional<std::string> readFile(const std::filesystem::path& path, const FileSize& size = kAnyFile);
+
+/// A regular file open for reading, closed when it goes.
+class OpenFile {
+public:
+    /// Opens it without waiting, even on a FIFO, with more of open's flags if need be. Where it cannot, or it is no
+    /// regular file, it is not open, and `error` says why, with `not_supported` for one that is no regular file.
+    OpenFile(const std::filesystem::path& path, std::error_code& error, int flags = 0);
+    ~OpenFile();
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    bool isOpen() const { return handle_ >= 0; }
+    int handle() const { return handle_; }
+    /// Its size when it was opened.
+    std::uintmax_t size() const { return size_; }
+
+private:
+    int handle_;
+    std::uintmax_t size_ = 0;
+};
 
 /// Why readFile could not read a file, in the words of a log line.
 std::string causeOf(const std::error_code& error);
