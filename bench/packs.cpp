@@ -1,6 +1,7 @@
 // What files of a pack that are large, yet within their kinds' sizes, cost the frame loop that reads them: the texts
 // with 380,000 more keys, the main screen's skeleton with 100,000 more bones, and a particle system with 410,000 more;
-// and the worst that a property list or a skeleton could cost at the most that its kind may hold.
+// the worst that a property list or a skeleton could cost at the most that its kind may hold; and a damaged skeleton
+// asked for again.
 
 #include "driver/driver.h"
 #include "driver/temporary_folder.h"
@@ -48,6 +49,8 @@ public:
                                                "<true/>", "</array></dict></plist>");
         files_["ceiling.json"] =
             atTheCeiling(kSkeletonFile, R"({"bones":[{"name":"root"})", R"(,{"name":"####"})", "]}");
+        // Cut short, as a copy that was broken off.
+        files_["damaged.json"] = files_["ceiling.json"].substr(0, files_["ceiling.json"].size() - 2);
     }
 
     /// Writes the file again, a byte longer or shorter than before, so that any reader takes it for a new one.
@@ -150,12 +153,20 @@ void aSkeletonAtItsCeiling(benchmark::State& state) {
     readAfresh(state, "ceiling.json", [] { loadSkeleton("ceiling.json"); });
 }
 
+/// A damaged skeleton at the most that its kind may hold, asked for again as each scene that shows it asks.
+void aDamagedSkeletonAskedForAgain(benchmark::State& state) {
+    state.counters["MB"] = pack().rewrite("damaged.json");
+    loadSkeleton("damaged.json");
+    for (auto _ : state) loadSkeleton("damaged.json");
+}
+
 BENCHMARK(aFirstText)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(aNextText)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(theSkeleton)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(theParticleSystem)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(aParticleSystemAtItsCeiling)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(aSkeletonAtItsCeiling)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(aDamagedSkeletonAskedForAgain)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 } // namespace kelmorath

@@ -290,6 +290,54 @@ TEST_F(Files, ADamagedFontIsReadAgainOnlyOnceItMayHaveChanged) {
     EXPECT_GT(stage->add<Label>(0, "text", font, 20)->width(), 0);
 }
 
+TEST_F(Files, ADamagedSkeletonIsReadAgainOnlyOnceItMayHaveChanged) {
+    const std::string arm = skeleton("arm");
+    Opens opens(writableFolder());
+    mayBeMissing = {arm + ".json", arm + ".atlas"};
+    for (const std::string& damaged : mayBeMissing) {
+        const std::string name = fs::path(damaged).filename();
+        const std::string whole = readFile(damaged).value();
+        const auto reads = [&](bool loads) {
+            int times = 0;
+            for (int i = 0; i < 10; ++i) {
+                EXPECT_EQ(SkeletonData::load(arm + ".json", arm + ".atlas")->bones.empty(), !loads) << name;
+                times += opens.of(name);
+            }
+            return times;
+        };
+        file(name, "{");
+        opens.of(name);
+        EXPECT_EQ(reads(false), 1) << name;
+        EXPECT_EQ(timesOf("missing", damaged).size(), 1) << name;
+        file(name, whole);
+        opens.of(name);
+        EXPECT_EQ(reads(true), 1) << name;
+    }
+}
+
+TEST_F(Files, ASkeletonWhosePictureIsMissingIsReadOnceAndIsWholeOnceThePictureIsBack) {
+    const std::string arm = skeleton("arm");
+    const std::string image = arm + ".png";
+    const std::string json = fs::path(arm + ".json").filename();
+    mayBeMissing = {image};
+    fs::rename(image, image + ".away");
+    Opens opens(writableFolder());
+    const auto load = [&] { return SkeletonData::load(arm + ".json", arm + ".atlas"); };
+    int reads = 0;
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_TRUE(load()->imageMissing);
+        reads += opens.of(json);
+    }
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(timesOf("missing", image).size(), 1);
+    fs::rename(image + ".away", image);
+    const auto whole = load();
+    EXPECT_FALSE(whole->imageMissing);
+    // The region of 16 by 16 in its picture of 40 by 20.
+    EXPECT_EQ(whole->pictures.at(0).part.size, Vec2(0.4, 0.8));
+    EXPECT_EQ(load(), whole);
+}
+
 TEST_F(Files, AnAtlasWithoutAnImageAndASkeletonWithoutBonesAreReported) {
     const std::string arm = skeleton("arm");
     const std::string atlas = file("blank.atlas", R"({"image": "", "regions": {"red": [2, 2, 16, 16]}})");

@@ -1,6 +1,7 @@
 #include "engine/files/plist.h"
 
 #include "engine/files/assets.h"
+#include "engine/files/parsed_files.h"
 #include "engine/files/ranges.h"
 #include "engine/locale.h"
 
@@ -11,7 +12,6 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <map>
 #include <memory>
 #include <numeric>
 #include <optional>
@@ -276,53 +276,12 @@ Plist parsed(const std::string& name) {
     return {};
 }
 
-/// What the files read so far hold, damaged ones too, by their paths.
-class ParsedFiles {
-public:
-    std::shared_ptr<const Plist> load(const std::string& name) {
-        const std::string path = assets().searchPath() / name;
-        const auto stamp = assets().stamp(name);
-        const auto found = files_.find(path);
-        if (found != files_.end() && stamp == found->second.stamp) {
-            found->second.used = ++uses_;
-            return found->second.root;
-        }
-        if (found != files_.end()) forget(found);
-        auto root = std::make_shared<const Plist>(parsed(name));
-        // One that is not there is looked for again at every ask.
-        if (!stamp) return root;
-        files_[path] = {*stamp, root, ++uses_};
-        kept_ += stamp->size;
-        while (kept_ > kMostKept && files_.size() > 1) {
-            forget(std::ranges::min_element(files_, {}, [](const auto& file) { return file.second.used; }));
-        }
-        return root;
-    }
-
-private:
-    struct File {
-        FileStamp stamp;
-        std::shared_ptr<const Plist> root;
-        std::uint64_t used = 0;
-    };
-    /// Of the files' bytes; beyond that, the one used longest ago is parsed again at its next ask.
-    static constexpr std::uintmax_t kMostKept = 2 * kPropertyListFile.most;
-
-    void forget(std::map<std::string, File>::iterator file) {
-        kept_ -= file->second.stamp.size;
-        files_.erase(file);
-    }
-
-    std::map<std::string, File> files_;
-    std::uintmax_t kept_ = 0;
-    std::uint64_t uses_ = 0;
-};
-
 } // namespace
 
 std::shared_ptr<const Plist> Plist::load(const std::string& name) {
-    static ParsedFiles files;
-    return files.load(name);
+    // Of the files' bytes; beyond that, the one used longest ago is parsed again at its next ask.
+    static ParsedFiles<Plist> files(2 * kPropertyListFile.most);
+    return files.load({name}, [&] { return std::make_shared<const Plist>(parsed(name)); });
 }
 
 const Plist& Plist::operator[](std::string_view childKey) const {

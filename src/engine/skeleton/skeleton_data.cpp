@@ -1,6 +1,7 @@
 #include "engine/skeleton/skeleton_data.h"
 
 #include "engine/files/assets.h"
+#include "engine/files/parsed_files.h"
 #include "engine/files/ranges.h"
 #include "engine/log.h"
 #include "engine/render/texture.h"
@@ -256,13 +257,22 @@ glm::vec4 Timeline::valueAt(float time) const {
 }
 
 std::shared_ptr<const SkeletonData> SkeletonData::load(const std::string& jsonFile, const std::string& atlasFile) {
-    Reader reader(atlasFile);
-    if (!read(atlasFile, kAtlasFile, reader, &Reader::readAtlas) ||
-        !read(jsonFile, kSkeletonFile, reader, &Reader::readSkeleton)) {
-        reader.data = {};
-    }
-    reader.data.file = jsonFile;
-    return std::make_shared<SkeletonData>(std::move(reader.data));
+    // Of the files' bytes; beyond that, the skeleton used longest ago is parsed again at its next ask.
+    static ParsedFiles<SkeletonData, 2> files(2 * (kSkeletonFile.most + kAtlasFile.most));
+    const auto parse = [&] {
+        Reader reader(atlasFile);
+        if (!read(atlasFile, kAtlasFile, reader, &Reader::readAtlas) ||
+            !read(jsonFile, kSkeletonFile, reader, &Reader::readSkeleton)) {
+            reader.data = {};
+        }
+        reader.data.file = jsonFile;
+        return std::make_shared<const SkeletonData>(std::move(reader.data));
+    };
+    // The parts of the pictures are fractions of the image's size, which is known once the image is there.
+    const auto lacksItsImage = [](const SkeletonData& data) {
+        return data.imageMissing && !textures().get(data.image)->missing();
+    };
+    return files.load({jsonFile, atlasFile}, parse, lacksItsImage);
 }
 
 const SkeletonData::Animation* SkeletonData::findAnimation(std::string_view name) const {

@@ -61,7 +61,8 @@ struct SkeletonData {
         std::vector<Timeline> timelines;
     };
 
-    /// Without bones if a file is missing or damaged, which is reported.
+    /// Without bones if a file is missing or damaged, which is reported. The files are parsed once, and again only once
+    /// one may have changed, or once the image that was missing is there. On the frame loop.
     static std::shared_ptr<const SkeletonData> load(const std::string& jsonFile, const std::string& atlasFile);
 
     const Animation* findAnimation(std::string_view name) const;
