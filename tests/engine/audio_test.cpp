@@ -15,6 +15,12 @@
 namespace kelmorath {
 namespace {
 
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -212,25 +218,27 @@ TEST_F(Sound, AClipThatCannotBeReadForNowIsReportedWithTheCauseAndSoundsAtTheNex
     const auto samples = decodeClip(line, {}).samples.value();
     const Seconds length = static_cast<double>(samples.data.size()) / samples.channels / samples.rate;
     mayBeMissing = {line};
-    // The sanitizers need a free handle to check a virtual call the first time that they meet its class: so here.
-    audio().playEffect(kClick);
-    listen(0.1);
-    // Not damaged, only not to be opened for now.
-    {
+    std::vector<std::pair<std::string, std::string>> unread;
+    // The sanitizers' checks of a virtual call open a pipe of their own, now and then: under them a process that has
+    // no free handle reports false faults, so there only the failing reads below show it.
+    if (!kSanitized) {
+        // Not damaged, only not to be opened for now.
         const NoFreeHandles none;
         for (int playing = 0; playing < 2; ++playing) {
             audio().playEffect(line);
             EXPECT_EQ(events.back().seconds, 0) << playing;
             EXPECT_TRUE(isSilent()) << playing;
         }
+        unread.emplace_back(line, "Too many open files");
     }
     // Nor is one whose reads fail, as on a failing card: the first bytes of this one are not the process's to read.
     const std::string failing = "/proc/self/mem";
     mayBeMissing.insert(failing);
     audio().playEffect(failing);
     EXPECT_EQ(events.back().seconds, 0);
+    unread.emplace_back(failing, "Input/output error");
     // Once each, whatever else could not be opened meanwhile.
-    for (const auto& [clip, cause] : {std::pair(line, "Too many open files"), {failing, "Input/output error"}}) {
+    for (const auto& [clip, cause] : unread) {
         EXPECT_THAT(namesOf("log"), testing::Contains(testing::HasSubstr(clip)).Times(1)) << clip;
         EXPECT_TRUE(logged(fmt::format("cannot load \"{}\": {}", clip, cause))) << clip;
     }
