@@ -60,9 +60,28 @@ def plays_on_past_a_limit_on_file_size(program):
             sys.exit(f"drafts are left: {left}")
 
 
+def takes_nothing_that_it_cannot_open_for_damaged(program):
+    # Fewer open files than a start needs: the settings, the pack and the system's fonts cannot be opened for now.
+    most = 4
+
+    def limit():
+        resource.setrlimit(resource.RLIMIT_NOFILE, (most, resource.getrlimit(resource.RLIMIT_NOFILE)[1]))
+
+    with tempfile.TemporaryDirectory() as data:
+        settings = Path(data, "settings.json")
+        settings.write_text('{"Volume": 0.25}')
+        run = drive(program, "wait 1\n", limit, data, env=without_leak_check())
+        wrong = [line for line in run.stdout.splitlines() if "not a font" in line or "no such file" in line]
+        if run.returncode != 0 or "Too many open files" not in run.stdout or wrong:
+            sys.exit(f"ended with {run.returncode}, and answered:\n{run.stdout}\n{run.stderr}")
+        if settings.read_text() != '{"Volume": 0.25}' or any(".damaged" in file.name for file in Path(data).iterdir()):
+            sys.exit(f"the settings were not left as they were: {sorted(file.name for file in Path(data).iterdir())}")
+
+
 def main(program):
     says_which_thread_it_could_not_start(program)
     plays_on_past_a_limit_on_file_size(program)
+    takes_nothing_that_it_cannot_open_for_damaged(program)
 
 
 if __name__ == "__main__":

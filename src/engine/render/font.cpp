@@ -11,6 +11,7 @@
 #include <freetype/ftstroke.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <utility>
 
 namespace kelmorath {
@@ -24,23 +25,42 @@ FT_Pos toFixed(float points) {
     return static_cast<FT_Pos>(points * kOversampling * 64);
 }
 
+/// The system's fonts. Where none could be read, as for want of file handles, they are read again at the next ask, and
+/// `error` says why if the system did.
+FcConfig* systemFonts(std::error_code& error) {
+    static std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(nullptr, FcConfigDestroy);
+    const auto hasFonts = [] {
+        const FcFontSet* fonts = config ? FcConfigGetFonts(config.get(), FcSetSystem) : nullptr;
+        return fonts && fonts->nfont > 0;
+    };
+    if (hasFonts()) return config.get();
+    errno = 0;
+    config.reset(FcInitLoadConfigAndFonts());
+    if (hasFonts()) return config.get();
+    error = {errno != 0 ? errno : ENOENT, std::generic_category()};
+    return nullptr;
+}
+
 std::string systemFontFile(const std::string& family, std::error_code& error) {
     using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
     const auto text = [](const char* chars) { return reinterpret_cast<const FcChar8*>(chars); };
-    static const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcInitLoadConfigAndFonts(),
-                                                                              FcConfigDestroy);
+    FcConfig* const config = systemFonts(error);
+    if (!config) return {};
 
     const Pattern wanted(FcPatternCreate(), FcPatternDestroy);
     FcPatternAddString(wanted.get(), FC_FAMILY, text(family.c_str()));
     FcPatternAddString(wanted.get(), FC_FAMILY, text("Liberation Sans"));
     if (family.ends_with("Bold")) FcPatternAddInteger(wanted.get(), FC_WEIGHT, FC_WEIGHT_BOLD);
-    FcConfigSubstitute(config.get(), wanted.get(), FcMatchPattern);
+    FcConfigSubstitute(config, wanted.get(), FcMatchPattern);
     FcDefaultSubstitute(wanted.get());
 
     FcResult result = FcResultNoMatch;
-    const Pattern match(FcFontMatch(config.get(), wanted.get(), &result), FcPatternDestroy);
+    const Pattern match(FcFontMatch(config, wanted.get(), &result), FcPatternDestroy);
     FcChar8* path = nullptr;
-    if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &path) != FcResultMatch) return {};
+    if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &path) != FcResultMatch) {
+        error = std::make_error_code(std::errc::no_such_file_or_directory);
+        return {};
+    }
     return readFile(reinterpret_cast<const char*>(path), kFontFile, error).value_or("");
 }
 
