@@ -78,11 +78,13 @@ def takes_nothing_that_it_cannot_open_for_damaged(program):
             sys.exit(f"the settings were not left as they were: {sorted(file.name for file in Path(data).iterdir())}")
 
 
-def main(program):
+def main(program, sanitized):
     says_which_thread_it_could_not_start(program)
     plays_on_past_a_limit_on_file_size(program)
-    takes_nothing_that_it_cannot_open_for_damaged(program)
+    # The sanitizers need free file handles of their own.
+    if not sanitized:
+        takes_nothing_that_it_cannot_open_for_damaged(program)
 
 
 if __name__ == "__main__":
-    main(sys.argv[1])
+    main(sys.argv[1], "--sanitized" in sys.argv[2:])
