@@ -23,11 +23,18 @@ def without_leak_check():
     return env
 
 
+def with_limit(kind, most):
+    """A function for the child to call: it may use no more than `most` of that kind of resource."""
+    def limit():
+        resource.setrlimit(kind, (most, resource.getrlimit(kind)[1]))
+    return limit
+
+
 def with_threads(threads):
     """A limit on processes holds only for a user without privileges, and tests may run as root: a user of its own."""
     def limit():
         user = 50_000 + os.getpid() % 10_000
-        resource.setrlimit(resource.RLIMIT_NPROC, (threads, resource.getrlimit(resource.RLIMIT_NPROC)[1]))
+        with_limit(resource.RLIMIT_NPROC, threads)()
         os.setgid(user)
         os.setuid(user)
     return limit
@@ -45,14 +52,9 @@ def says_which_thread_it_could_not_start(program):
 
 
 def plays_on_past_a_limit_on_file_size(program):
-    # Below the size of the settings that a launch writes.
-    size = 100
-
-    def limit():
-        resource.setrlimit(resource.RLIMIT_FSIZE, (size, resource.getrlimit(resource.RLIMIT_FSIZE)[1]))
-
     with tempfile.TemporaryDirectory() as data:
-        run = drive(program, "wait 1\nopen LevelScreen\nwait 1\n", limit, data)
+        # Below the size of the settings that a launch writes.
+        run = drive(program, "wait 1\nopen LevelScreen\nwait 1\n", with_limit(resource.RLIMIT_FSIZE, 100), data)
         if run.returncode != 0 or "File too large" not in run.stdout or run.stdout.count('"done"') != 3:
             sys.exit(f"ended with {run.returncode}, and answered:\n{run.stdout}\n{run.stderr}")
         left = [file.name for file in Path(data).iterdir() if ".new-" in file.name]
@@ -61,16 +63,11 @@ def plays_on_past_a_limit_on_file_size(program):
 
 
 def takes_nothing_that_it_cannot_open_for_damaged(program):
-    # Fewer open files than a start needs: the settings, the pack and the system's fonts cannot be opened for now.
-    most = 4
-
-    def limit():
-        resource.setrlimit(resource.RLIMIT_NOFILE, (most, resource.getrlimit(resource.RLIMIT_NOFILE)[1]))
-
     with tempfile.TemporaryDirectory() as data:
         settings = Path(data, "settings.json")
         settings.write_text('{"Volume": 0.25}')
-        run = drive(program, "wait 1\n", limit, data, env=without_leak_check())
+        # Fewer open files than a start needs: the settings, the pack and the system's fonts cannot be opened for now.
+        run = drive(program, "wait 1\n", with_limit(resource.RLIMIT_NOFILE, 4), data)
         wrong = [line for line in run.stdout.splitlines() if "not a font" in line or "no such file" in line]
         if run.returncode != 0 or "Too many open files" not in run.stdout or wrong:
             sys.exit(f"ended with {run.returncode}, and answered:\n{run.stdout}\n{run.stderr}")
