@@ -2,6 +2,7 @@
 
 #include "engine/files/assets.h"
 #include "engine/files/image.h"
+#include "engine/files/plist.h"
 #include "engine/files/store.h"
 #include "engine/input/input.h"
 #include "engine/log.h"
@@ -10,6 +11,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/director.h"
+#include "engine/skeleton/skeleton_data.h"
 #include "engine/workers.h"
 
 #include <algorithm>
@@ -28,6 +30,9 @@ struct Engine::Services {
     std::mt19937 chance;
     Workers workers;
     Assets assets;
+    // Of the files' bytes; beyond that, what was used longest ago is parsed again at its next ask.
+    ParsedPropertyLists propertyLists{2 * kPropertyListFile.most};
+    ParsedSkeletons skeletons{2 * (kSkeletonFile.most + kAtlasFile.most)};
     Store store;
     Audio audio;
     Renderer renderer;
@@ -137,6 +142,8 @@ void writeLog(const std::string& line) {
 Host& host() { return *theHost; }
 Workers& workers() { return theServices->workers; }
 Assets& assets() { return theServices->assets; }
+ParsedPropertyLists& parsedPropertyLists() { return theServices->propertyLists; }
+ParsedSkeletons& parsedSkeletons() { return theServices->skeletons; }
 Store& store() { return theServices->store; }
 Audio& audio() { return theServices->audio; }
 Renderer& renderer() { return theServices->renderer; }

@@ -1,11 +1,15 @@
 #include "engine/files/assets.h"
+#include "engine/files/plist.h"
 #include "engine/files/store.h"
+#include "engine/skeleton/skeleton_data.h"
 #include "support/game_test.h"
 #include "toolkit/layout.h"
 #include "toolkit/sounds.h"
 #include "toolkit/vocal_player.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 namespace kelmorath {
 namespace {
@@ -62,6 +66,30 @@ TEST(Launch, ANewSurfaceKeepsTheSoundSwitchesAsTheyStand) {
     const Driver second({.sameProcess = true});
     EXPECT_EQ(std::pair(audio().musicVolume(), audio().effectsVolume()), std::pair(0.F, 0.F));
     isPlayBackground = isPlayVocal = true;
+}
+
+TEST(Launch, ANewSurfaceHearsOfTheDamagedFilesOfThePackAgain) {
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("kelmorath-damaged-{}", getpid());
+    std::filesystem::create_directories(folder);
+    const auto damaged = [&](const std::string& name) {
+        const auto path = (folder / name).string();
+        EXPECT_TRUE(replaceFile(path, "{ <plist>"));
+        return path;
+    };
+    const std::string list = damaged("damaged.plist");
+    const std::string json = damaged("damaged.json");
+    const std::string atlas = damaged("damaged.atlas");
+    for (const bool again : {false, true}) {
+        const Driver game({.sameProcess = again});
+        Plist::load(list);
+        SkeletonData::load(json, atlas);
+        std::vector<std::string> missing;
+        for (const auto& event : game.events) {
+            if (event.kind == "missing") missing.push_back(event.name);
+        }
+        EXPECT_THAT(missing, testing::IsSupersetOf({list, atlas})) << again;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(Launch, GoingToTheBackgroundPutsWhatWasStoredOnTheDisk) {

@@ -1,7 +1,6 @@
 #include "engine/files/plist.h"
 
 #include "engine/files/assets.h"
-#include "engine/files/parsed_files.h"
 #include "engine/files/ranges.h"
 #include "engine/locale.h"
 
@@ -279,9 +278,7 @@ Plist parsed(const std::string& name) {
 } // namespace
 
 std::shared_ptr<const Plist> Plist::load(const std::string& name) {
-    // Of the files' bytes; beyond that, the one used longest ago is parsed again at its next ask.
-    static ParsedFiles<Plist> files(2 * kPropertyListFile.most);
-    return files.load({name}, [&] { return std::make_shared<const Plist>(parsed(name)); });
+    return parsedPropertyLists().load({name}, [&] { return std::make_shared<const Plist>(parsed(name)); });
 }
 
 const Plist& Plist::operator[](std::string_view childKey) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/files/parsed_files.h"
 #include "engine/geometry.h"
 
 #include <cstdint>
@@ -38,5 +39,9 @@ struct Plist {
     /// Of a dictionary: the places of its items in the order of their keys, by which a key is found.
     std::vector<std::uint32_t> keyOrder;
 };
+
+/// The engine's property lists, kept for as long as it lives, so that a new one hears afresh of a damaged file.
+using ParsedPropertyLists = ParsedFiles<Plist>;
+ParsedPropertyLists& parsedPropertyLists();
 
 } // namespace kelmorath

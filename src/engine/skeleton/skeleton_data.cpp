@@ -1,7 +1,6 @@
 #include "engine/skeleton/skeleton_data.h"
 
 #include "engine/files/assets.h"
-#include "engine/files/parsed_files.h"
 #include "engine/files/ranges.h"
 #include "engine/log.h"
 #include "engine/render/texture.h"
@@ -257,8 +256,6 @@ glm::vec4 Timeline::valueAt(float time) const {
 }
 
 std::shared_ptr<const SkeletonData> SkeletonData::load(const std::string& jsonFile, const std::string& atlasFile) {
-    // Of the files' bytes; beyond that, the skeleton used longest ago is parsed again at its next ask.
-    static ParsedFiles<SkeletonData, 2> files(2 * (kSkeletonFile.most + kAtlasFile.most));
     const auto parse = [&] {
         Reader reader(atlasFile);
         if (!read(atlasFile, kAtlasFile, reader, &Reader::readAtlas) ||
@@ -272,7 +269,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::load(const std::string& jsonFi
     const auto lacksItsImage = [](const SkeletonData& data) {
         return data.imageMissing && !textures().get(data.image)->missing();
     };
-    return files.load({jsonFile, atlasFile}, parse, lacksItsImage);
+    return parsedSkeletons().load({jsonFile, atlasFile}, parse, lacksItsImage);
 }
 
 const SkeletonData::Animation* SkeletonData::findAnimation(std::string_view name) const {

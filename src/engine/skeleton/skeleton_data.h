@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/clock.h"
+#include "engine/files/parsed_files.h"
 #include "engine/geometry.h"
 
 #include <memory>
@@ -76,5 +77,9 @@ struct SkeletonData {
     std::vector<Slot> slots;
     std::vector<Animation> animations;
 };
+
+/// The engine's skeletons, by their JSON and atlas files, kept for as long as it lives.
+using ParsedSkeletons = ParsedFiles<SkeletonData, 2>;
+ParsedSkeletons& parsedSkeletons();
 
 } // namespace kelmorath
