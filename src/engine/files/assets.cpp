@@ -134,7 +134,7 @@ std::optional<std::string> readAtMost(const OpenFile& file, std::uintmax_t most,
 
 OpenFile::OpenFile(const fs::path& path, std::error_code& error, int flags)
     // Without blocking, so that a FIFO is refused rather than waited on.
-    : handle_(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | flags)) {
+    : handle_(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | flags, 0666)) {
     struct stat status {};
     if (handle_ < 0 || fstat(handle_, &status) != 0) {
         error = {errno, std::generic_category()};
@@ -321,21 +321,9 @@ std::error_code copyToNewFile(const fs::path& from, const fs::path& to) {
     return syncFolder(to.parent_path());
 }
 
-FileLock::FileLock(const fs::path& path) {
-    // Without blocking, so that a FIFO planted under its name is no lock rather than a wait for a writer.
-    handle_ = open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-    struct stat status {};
-    const bool opened = handle_ >= 0 && fstat(handle_, &status) == 0;
-    if (opened && !S_ISREG(status.st_mode)) {
-        error_ = std::make_error_code(std::errc::not_supported);
-        close(std::exchange(handle_, -1));
-    } else if (!opened || flock(handle_, LOCK_EX | LOCK_NB) != 0) {
-        error_ = lastError();
-    }
-}
-
-FileLock::~FileLock() {
-    if (handle_ >= 0) close(handle_);
+// A FIFO planted under its name is no lock rather than a wait for a writer.
+FileLock::FileLock(const fs::path& path) : file_(path, error_, O_CREAT | O_NOFOLLOW) {
+    if (file_.isOpen() && flock(file_.handle(), LOCK_EX | LOCK_NB) != 0) error_ = lastError();
 }
 
 } // namespace kelmorath

@@ -69,8 +69,9 @@ std::optional<std::string> readFile(const std::filesystem::path& path, const Fil
 /// A regular file open for reading, closed when it goes.
 class OpenFile {
 public:
-    /// Opens it without waiting, even on a FIFO, with more of open's flags if need be. Where it cannot, or it is no
-    /// regular file, it is not open, and `error` says why, with `not_supported` for one that is no regular file.
+    /// Opens it without waiting, even on a FIFO, with more of open's flags if need be, such as O_CREAT to make it.
+    /// Where it cannot, or it is no regular file, it is not open, and `error` says why, with `not_supported` for one
+    /// that is no regular file.
     OpenFile(const std::filesystem::path& path, std::error_code& error, int flags = 0);
     ~OpenFile();
     OpenFile(const OpenFile&) = delete;
@@ -117,16 +118,13 @@ std::error_code copyToNewFile(const std::filesystem::path& from, const std::file
 class FileLock {
 public:
     explicit FileLock(const std::filesystem::path& path);
-    ~FileLock();
-    FileLock(const FileLock&) = delete;
-    FileLock& operator=(const FileLock&) = delete;
 
     /// Empty if it is held; operation_would_block if another holds it.
     std::error_code error() const { return error_; }
 
 private:
-    int handle_ = -1;
-    std::error_code error_;
+    std::error_code error_; ///< before the file, which sets it
+    OpenFile file_;
 };
 
 } // namespace kelmorath
