@@ -3,14 +3,18 @@
 import os
 import plistlib
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 from pathlib import Path
 
 import numpy as np
 from PIL import Image
+
+from pack.builder import Manifest
 
 TOOLS = Path(__file__).resolve().parents[2] / "tools"
 IMPORTS = "from pack.art import *; from pack.catalogue import *; from pack import sound\n"
@@ -119,6 +123,20 @@ class BuilderTest(unittest.TestCase):
                 self.assertNotEqual(clean, first)
                 self.assertEqual({name for name in changed if changed[name] != clean[name]}, set())
                 self.assertEqual({name for name, data in self.files().items() if data != first[name]}, set())
+
+    def test_a_build_that_is_killed_keeps_what_it_made(self):
+        pictures = [f'picture("{name}.png", blank(9, 9))' for name in "abc"]
+        self.write("beach/a.py", *pictures, "import time", 'asset(["slow.txt"], "", lambda folder: time.sleep(60))')
+        builder = subprocess.Popen(**self.command(), start_new_session=True)
+        try:
+            deadline, made = time.monotonic() + 30, {"a.png", "b.png", "c.png", "MultiLanguage.plist"}
+            while time.monotonic() < deadline and not made <= Manifest(self.root / "out").files.keys():
+                time.sleep(0.1)
+        finally:
+            os.killpg(builder.pid, signal.SIGKILL)
+            builder.wait()
+        self.write("beach/a.py", *pictures, 'asset(["slow.txt"], "", lambda folder: (folder / "slow.txt").touch())')
+        self.assertIn("5 files, 1 made", self.build())
 
     def test_a_broken_catalogue_keeps_its_files(self):
         self.write("beach/a.py", 'picture("ball.png", blank(9, 9))')
