@@ -3,14 +3,18 @@
 import os
 import plistlib
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 from pathlib import Path
 
 import numpy as np
 from PIL import Image
+
+from pack.builder import Manifest
 
 TOOLS = Path(__file__).resolve().parents[2] / "tools"
 IMPORTS = "from pack.art import *; from pack.catalogue import *; from pack import sound\n"
@@ -19,6 +23,7 @@ IMPORTS = "from pack.art import *; from pack.catalogue import *; from pack impor
 class BuilderTest(unittest.TestCase):
     def setUp(self):
         self.root = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.tools = TOOLS
 
     @property
     def pack(self):
@@ -30,11 +35,26 @@ class BuilderTest(unittest.TestCase):
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_text(IMPORTS + "\n".join(lines))
 
-    def build(self, status=0):
-        result = subprocess.run([sys.executable, "-m", "pack", "--assets", "assets", "--out", "out"], cwd=self.root,
-                                env=os.environ | {"PYTHONPATH": str(TOOLS)}, capture_output=True, text=True)
+    def command(self, out="out"):
+        return {"args": [sys.executable, "-m", "pack", "--assets", "assets", "--out", out], "cwd": self.root,
+                "env": os.environ | {"PYTHONPATH": str(self.tools), "PYTHONDONTWRITEBYTECODE": "1"}, "text": True}
+
+    def build(self, status=0, out="out"):
+        result = subprocess.run(**self.command(out), capture_output=True)
         self.assertEqual(result.returncode, status, result.stderr)
         return result.stdout + result.stderr
+
+    def files(self, out="out"):
+        return {path.name: path.read_bytes() for path in (self.root / out / "Qev").iterdir()}
+
+    def edit_tools(self, old, new):
+        """Changes the one place in a copy of the builder's code that holds `old`."""
+        if self.tools == TOOLS:
+            self.tools = shutil.copytree(TOOLS, self.root / "tools", ignore=shutil.ignore_patterns("__pycache__"))
+        holders = [path for path in self.tools.rglob("*.py") if old in path.read_text()]
+        self.assertEqual(len(holders), 1, f"{old} is in {holders}")
+        self.assertEqual(holders[0].read_text().count(old), 1, old)
+        holders[0].write_text(holders[0].read_text().replace(old, new))
 
     def decode(self, name, rate=16000):
         """Returns a clip's length in seconds, and its peak."""
@@ -78,6 +98,45 @@ class BuilderTest(unittest.TestCase):
         self.assertIn("up to date", self.build())
         self.write("beach/a.py", "# A comment moves the entries.", kept, changed.format(20))
         self.assertIn("0 made", self.build())
+
+    def test_a_change_of_the_code_that_makes_the_files_makes_what_a_clean_build_makes(self):
+        self.write("beach/a.py", 'voice("Hello there.mp3", "son")', 'voice("Hi.m4a", "father")',
+                   'effect("pop.mp3", sound.pop())', 'picture("clear.png", circle(30, "#ff000080"))',
+                   'picture("opaque.png", rect(40, 30, gradient("#ff0000", "#0000ff")))',
+                   'picture("photo.jpg", rect(40, 30, gradient("#ff0000", "#0000ff")))',
+                   "from pack.puppet import Prop, skeleton",
+                   'skeleton("box", [Prop("box", circle(30, "#ff000080"))])')
+        self.build()
+        first = self.files()
+        # The sound encoder's peak and settings, the pictures' settings, and the rasteriser.
+        edits = [("max() / 0.95)", "max() / 0.5)"), ('"-q:a", "5"', '"-q:a", "1"'), ('"-b:a", "64k"', '"-b:a", "32k"'),
+                 ("quality=92", "quality=40"), ("compress_level=4", "compress_level=9"),
+                 ('BytesIO(result.stdout)).convert("RGBA")', 'BytesIO(result.stdout)).convert("LA").convert("RGBA")')]
+        for case, (old, new) in enumerate(edits):
+            with self.subTest(old):
+                self.edit_tools(old, new)
+                self.build()
+                self.build(out=f"clean{case}")
+                changed, clean = self.files(), self.files(f"clean{case}")
+                self.edit_tools(new, old)  # as a checkout of the older code does
+                self.build()
+                self.assertNotEqual(clean, first)
+                self.assertEqual({name for name in changed if changed[name] != clean[name]}, set())
+                self.assertEqual({name for name, data in self.files().items() if data != first[name]}, set())
+
+    def test_a_build_that_is_killed_keeps_what_it_made(self):
+        pictures = [f'picture("{name}.png", blank(9, 9))' for name in "abc"]
+        self.write("beach/a.py", *pictures, "import time", 'asset(["slow.txt"], "", lambda folder: time.sleep(60))')
+        builder = subprocess.Popen(**self.command(), start_new_session=True)
+        try:
+            deadline, made = time.monotonic() + 30, {"a.png", "b.png", "c.png", "MultiLanguage.plist"}
+            while time.monotonic() < deadline and not made <= Manifest(self.root / "out").files.keys():
+                time.sleep(0.1)
+        finally:
+            os.killpg(builder.pid, signal.SIGKILL)
+            builder.wait()
+        self.write("beach/a.py", *pictures, 'asset(["slow.txt"], "", lambda folder: (folder / "slow.txt").touch())')
+        self.assertIn("5 files, 1 made", self.build())
 
     def test_a_broken_catalogue_keeps_its_files(self):
         self.write("beach/a.py", 'picture("ball.png", blank(9, 9))')

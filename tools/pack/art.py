@@ -358,3 +358,13 @@ def render(art, scale=1):
     if result.returncode != 0:
         raise ValueError(f"rsvg-convert: {result.stderr.decode(errors='replace').strip()}")
     return Image.open(io.BytesIO(result.stdout)).convert("RGBA")
+
+
+def save(art, path):
+    """Writes a drawing as a PNG or, by the path's extension, a JPEG."""
+    image = render(art)
+    if path.suffix.lower() != ".png":
+        image.convert("RGB").save(path, "JPEG", quality=92, subsampling=0)
+    else:
+        opaque = image.getchannel("A").getextrema()[0] == 255
+        (image.convert("RGB") if opaque else image).save(path, "PNG", compress_level=4)

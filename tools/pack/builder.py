@@ -23,27 +23,43 @@ class BuildError(Exception):
 
 
 class Manifest:
-    """What the last build made: for each file, the hash of its recipe and its catalogue."""
+    """What the last build made: for each file, the hash of its recipe and its catalogue.
+
+    Each file that a build makes is noted at once in a journal, which the next save takes in: a build that is stopped
+    keeps what it made.
+    """
 
     def __init__(self, out):
-        self.path = out / "manifest.json"
+        self.path, self.journal = out / "manifest.json", out / "manifest.journal"
         try:
             stored = json.loads(self.path.read_bytes())
             self.sources, self.files = stored["sources"], stored["files"]
         except (OSError, ValueError, KeyError):
             self.sources, self.files = None, {}
+        try:
+            for line in self.journal.read_bytes().splitlines():
+                self.files.update(json.loads(line))
+        except (OSError, ValueError):  # A line cut short ends it.
+            pass
 
     def holds(self, entry):
         return all(self.files.get(name, {}).get("digest") == entry.digest for name in entry.names)
 
     def record(self, entry):
-        for name in entry.names:
-            self.files[name] = {"digest": entry.digest, "catalogue": entry.origin.partition(":")[0]}
+        made = {name: {"digest": entry.digest, "catalogue": entry.origin.partition(":")[0]} for name in entry.names}
+        self.files.update(made)
+        return made
+
+    def note(self, entry):
+        """Records an entry that has just been made, and says so in the journal."""
+        with open(self.journal, "a") as journal:
+            journal.write(json.dumps(self.record(entry), sort_keys=True) + "\n")
 
     def save(self):
         staged = self.path.with_suffix(".new")
         staged.write_text(json.dumps({"sources": self.sources, "files": self.files}, indent=0, sort_keys=True))
         os.replace(staged, self.path)
+        self.journal.unlink(missing_ok=True)
 
 
 def build(assets, out):
@@ -138,7 +154,7 @@ def _make_all(entries, out, manifest):
             if error:
                 errors.append(f'{entry.origin}: "{entry.names[0]}": {error}')
             else:
-                manifest.record(entry)
+                manifest.note(entry)
             if sys.stdout.isatty():
                 print(f"\r\033[Kpack: {done}/{len(entries)} {entry.names[0][:56]}", end="", flush=True)
     if sys.stdout.isatty():

@@ -80,16 +80,9 @@ def picture(name, art):
     _require(isinstance(art, drawing.Art), name, f"needs an Art, not a {type(art).__name__}")
     extension = Path(name).suffix.lower()
     _require(extension in (".png", ".jpg", ".jpeg"), name, "a picture is a .png or a .jpg")
-
-    def make(folder):
-        image = drawing.render(art)
-        if extension != ".png":
-            image.convert("RGB").save(folder / name, "JPEG", quality=92, subsampling=0)
-        else:
-            opaque = image.getchannel("A").getextrema()[0] == 255
-            (image.convert("RGB") if opaque else image).save(folder / name, "PNG", compress_level=4)
-
-    asset([name], drawing.document(art), make)
+    # The code that draws and writes it is as much its recipe as the drawing is.
+    recipe = source_digest(drawing.__file__) + drawing.document(art)
+    asset([name], recipe, lambda folder: drawing.save(art, folder / name))
 
 
 def _clip(name, recipe, samples):
@@ -101,13 +94,13 @@ def _clip(name, recipe, samples):
 
 def voice(name, speaker, text=None, within=None):
     """A spoken clip, no longer than `within` seconds. Without a text it says its own name."""
-    from . import speech
+    from . import sound, speech
 
     _require(speaker in speech.SPEAKERS, name, f'no speaker "{speaker}"; there are {", ".join(speech.SPEAKERS)}')
     _require(within is None or within >= speech.SHORTEST_SLOT, name, f"{within} s is too short to say anything")
     words = text or speech.words_of(name)
     _require(any(letter.isalnum() for letter in words), name, "has no words to say")
-    recipe = repr((source_digest(speech.__file__), speaker, words, within))
+    recipe = repr((source_digest(speech.__file__, sound.__file__), speaker, words, within))  # sound encodes it
     _clip(name, recipe, lambda: speech.speak(words, speaker, within))
 
 

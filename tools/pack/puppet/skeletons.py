@@ -5,6 +5,7 @@ from itertools import accumulate
 from math import remainder
 from pathlib import Path
 
+from .. import art as drawing
 from ..catalogue import EntryError, asset, source_digest
 from . import atlas
 from .rig import Transform, Troupe
@@ -14,7 +15,7 @@ _FEWEST_SAMPLES = 24
 # How far a track may stray from its samples to save a key, and the decimals that it is written with.
 _PRECISION = {"rotation": (0.5, 1), "translation": (0.35, 1), "scale": (0.004, 3), "color": (0.01, 2)}
 _SMALLEST_SCALE = 0.001  # keys multiply the set-up scale, so it must not be 0
-_SOURCES = tuple(sorted(Path(__file__).parent.glob("*.py")))
+_SOURCES = (*sorted(Path(__file__).parent.glob("*.py")), drawing.__file__)  # with the code that renders the atlas
 
 
 def skeleton(name, cast, animations=None, *, shown_at=1):
