@@ -124,6 +124,17 @@ class BuilderTest(unittest.TestCase):
                 self.assertEqual({name for name in changed if changed[name] != clean[name]}, set())
                 self.assertEqual({name for name, data in self.files().items() if data != first[name]}, set())
 
+    def test_a_change_of_the_code_that_measures_the_icons_makes_what_a_clean_build_makes(self):
+        self.write("beach/a.py", 'picture("hammer.png", icon("hammer", 40))')
+        self.build()
+        first = self.files()
+        self.edit_tools("cell=64", "cell=16")  # a coarser measure of each icon's ink
+        self.build()
+        self.build(out="clean")
+        self.assertNotEqual(self.files("clean"), first)
+        self.assertEqual(self.files(), self.files("clean"))
+        self.assertEqual(len(list((self.root / "out").glob("icons-*.json"))), 1, "the index of the old code is gone")
+
     def test_a_build_that_is_killed_keeps_what_it_made(self):
         pictures = [f'picture("{name}.png", blank(9, 9))' for name in "abc"]
         self.write("beach/a.py", *pictures, "import time", 'asset(["slow.txt"], "", lambda folder: time.sleep(60))')

@@ -39,7 +39,9 @@ def search(word):
 
 @functools.cache
 def _icons():
-    index = folder / f"icons-{VERSION}.json"
+    # Measured by this module and drawn by art: the index of other code is measured again, as a clean build would.
+    code = hashlib.sha256(b"".join(Path(__file__).with_name(name).read_bytes() for name in ("icons.py", "art.py")))
+    index = folder / f"icons-{VERSION}-{code.hexdigest()[:16]}.json"
     if not index.exists():
         _install(index)
     return json.loads(index.read_bytes())
@@ -48,8 +50,8 @@ def _icons():
 def _install(index):
     folder.mkdir(parents=True, exist_ok=True)
     with tempfile.TemporaryDirectory(dir=folder) as scratch:
-        npm = subprocess.run(["npm", "pack", "--ignore-scripts", "--loglevel=error", f"{PACKAGE}@{VERSION}"],
-                             cwd=scratch, capture_output=True, text=True)
+        npm = subprocess.run(["npm", "pack", "--prefer-offline", "--ignore-scripts", "--loglevel=error",
+                              f"{PACKAGE}@{VERSION}"], cwd=scratch, capture_output=True, text=True)
         if npm.returncode != 0:
             raise RuntimeError(f"npm could not fetch {PACKAGE}: {npm.stderr.strip()}")
         archive = next(Path(scratch).glob("*.tgz"))
@@ -61,6 +63,9 @@ def _install(index):
         staged = Path(scratch, index.name)
         staged.write_text(json.dumps(dict(zip(bodies, zip(bodies.values(), _measure(list(bodies.values())))))))
         os.replace(staged, index)
+    for old in folder.glob("icons-*.json"):
+        if old != index:
+            old.unlink(missing_ok=True)
 
 
 def _own_ids(name, body):
