@@ -1,7 +1,9 @@
-"""The driver under the limits that a process can be given: on its threads and on the size of its files."""
+"""The driver under the limits that a process can be given: on its threads and on the size of its files, and with
+nowhere to write its answers."""
 
 import os
 import resource
+import signal
 import subprocess
 import sys
 import tempfile
@@ -75,7 +77,28 @@ def takes_nothing_that_it_cannot_open_for_damaged(program):
             sys.exit(f"the settings were not left as they were: {sorted(file.name for file in Path(data).iterdir())}")
 
 
+def closed_pipe():
+    """Standard output into a pipe that nobody reads, with SIGPIPE ignored as a shell's caller may have it."""
+    signal.signal(signal.SIGPIPE, signal.SIG_IGN)
+    reader, writer = os.pipe()
+    os.close(reader)
+    os.dup2(writer, 1)
+
+
+def says_that_its_answers_are_lost(program):
+    cases = {"on /dev/full": (lambda: None, "No space left on device"),
+             "closed": (lambda: os.close(1), "Bad file descriptor"),
+             "into a closed pipe": (closed_pipe, "Broken pipe")}
+    for name, (output, cause) in cases.items():
+        with open("/dev/full", "w", encoding="utf-8") as full:
+            run = subprocess.run([program], input="wait 1\nwait 1\n", stdout=full, stderr=subprocess.PIPE, text=True,
+                                 preexec_fn=output, check=False)
+        if run.returncode != 1 or run.stderr != f"kelmorath-drive: cannot write its answers: {cause}\n":
+            sys.exit(f"with its output {name} it ended with {run.returncode} and said:\n{run.stderr}")
+
+
 def main(program, sanitized):
+    says_that_its_answers_are_lost(program)
     says_which_thread_it_could_not_start(program)
     plays_on_past_a_limit_on_file_size(program)
     # The sanitizers need free file handles of their own.
