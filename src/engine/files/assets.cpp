@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <new>
 #include <stdexcept>
 #include <utility>
 
@@ -152,21 +153,27 @@ OpenFile::~OpenFile() {
 }
 
 std::optional<std::string> readFile(const fs::path& path, const FileSize& size, std::error_code& error) {
-    // A picture that the game is saving is read as it will be, whatever becomes of the write.
-    if (const auto picture = pictureBeingWritten(path)) {
-        if (auto png = picture->png()) {
-            if (png->size() <= size.most) return png;
+    // A file that there is no room for now may fit later, as one that cannot be opened may open.
+    try {
+        // A picture that the game is saving is read as it will be, whatever becomes of the write.
+        if (const auto picture = pictureBeingWritten(path)) {
+            if (auto png = picture->png()) {
+                if (png->size() <= size.most) return png;
+                error = std::make_error_code(std::errc::file_too_large);
+                return std::nullopt;
+            }
+        }
+        const OpenFile file(path, error);
+        if (!file.isOpen()) return std::nullopt;
+        if (file.size() > size.most) {
             error = std::make_error_code(std::errc::file_too_large);
             return std::nullopt;
         }
-    }
-    const OpenFile file(path, error);
-    if (!file.isOpen()) return std::nullopt;
-    if (file.size() > size.most) {
-        error = std::make_error_code(std::errc::file_too_large);
+        return readAtMost(file, size.most, error);
+    } catch (const std::bad_alloc&) {
+        error = std::make_error_code(std::errc::not_enough_memory);
         return std::nullopt;
     }
-    return readAtMost(file, size.most, error);
 }
 
 std::optional<std::string> readFile(const fs::path& path, const FileSize& size) {
@@ -181,6 +188,7 @@ bool isAbsent(const std::error_code& error) {
 std::string causeOf(const std::error_code& error) {
     if (isAbsent(error)) return "no such file";
     if (error == std::errc::not_supported) return "not a regular file";
+    if (error == std::errc::not_enough_memory) return "not enough memory";
     return error.message();
 }
 

@@ -62,7 +62,8 @@ Assets& assets();
 std::string writablePath(const std::string& name);
 
 /// The bytes of a regular file that holds no more than `size` allows; nothing if it holds more by the time it is read,
-/// with `file_too_large` in `error`, or if it cannot be read, with `not_supported` for one that is no regular file.
+/// with `file_too_large` in `error`, or if it cannot be read, with `not_supported` for one that is no regular file and
+/// `not_enough_memory` where its bytes find no room.
 std::optional<std::string> readFile(const std::filesystem::path& path, const FileSize& size, std::error_code& error);
 std::optional<std::string> readFile(const std::filesystem::path& path, const FileSize& size = kAnyFile);
 
