@@ -1,6 +1,7 @@
 """The driver under the limits that a process can be given: on its threads and on the size of its files, and with
 nowhere to write its answers."""
 
+import json
 import os
 import resource
 import signal
@@ -97,14 +98,30 @@ def says_that_its_answers_are_lost(program):
             sys.exit(f"with its output {name} it ended with {run.returncode} and said:\n{run.stderr}")
 
 
-def main(program, sanitized):
+def plays_every_scene_without_what_finds_no_memory(program, scarce_memory):
+    scenes = json.loads(drive(program, "scenes\n", None).stdout.splitlines()[-1])["scenes"]
+    script = "".join(f"open {scene}\nwait 1\n" for scene in scenes)
+    # As a system out of memory does, while scenes open: a megabyte or more is refused after the first few of them.
+    for granted in (0, 3, 30):
+        env = dict(os.environ, LD_PRELOAD=scarce_memory, REFUSE_MEMORY_FROM=str(1 << 20),
+                   REFUSE_MEMORY_AFTER=str(granted))
+        run = drive(program, script, None, env=env)
+        lines = [json.loads(line).get("name", "") for line in run.stdout.splitlines()]
+        causes = {line.split('": ', 1)[-1] for line in lines if line.startswith("cannot load")}
+        if run.returncode != 0 or run.stdout.count('"done"') != 2 * len(scenes) or causes != {"not enough memory"}:
+            sys.exit(f"after {granted} it ended with {run.returncode}, gave the causes {causes} and said:\n"
+                     f"{run.stderr[-2000:]}")
+
+
+def main(program, sanitized, scarce_memory):
     says_that_its_answers_are_lost(program)
     says_which_thread_it_could_not_start(program)
     plays_on_past_a_limit_on_file_size(program)
-    # The sanitizers need free file handles of their own.
+    # The sanitizers need free file handles of their own, and their own `new`.
     if not sanitized:
         takes_nothing_that_it_cannot_open_for_damaged(program)
+        plays_every_scene_without_what_finds_no_memory(program, scarce_memory)
 
 
 if __name__ == "__main__":
-    main(sys.argv[1], "--sanitized" in sys.argv[2:])
+    main(sys.argv[1], sys.argv[2] == "--sanitized", sys.argv[2])
