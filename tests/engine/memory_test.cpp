@@ -66,7 +66,7 @@ TEST_F(ShortOfMemory, AnAssetThatCannotBeHadIsReportedAsThatAndHadAtTheNextAskOn
     }
 }
 
-TEST_F(ShortOfMemory, APictureThatCannotBeEncodedIsAWriteThatFails) {
+TEST_F(ShortOfMemory, AWriteThatFindsNoRoomFailsAndLeavesNoFile) {
     const Image image(512, 512);
     const std::string path = writablePath("picture.png");
     const std::string line = fmt::format("cannot write \"{}\": not enough memory", path);
@@ -85,7 +85,19 @@ TEST_F(ShortOfMemory, APictureThatCannotBeEncodedIsAWriteThatFails) {
     step();
     EXPECT_EQ(saved, false);
     EXPECT_THAT(namesOf("log"), testing::Contains(line).Times(2));
-    EXPECT_FALSE(std::filesystem::exists(path));
+
+    // Nor is any other whole file, which the store's own thread writes too.
+    const std::filesystem::path file = path;
+    std::error_code error;
+    {
+        const ScarceMemory none(1);
+        error = writeWholeFile(file, "bytes");
+    }
+    EXPECT_EQ(error, std::errc::not_enough_memory);
+    // Neither the picture nor a draft of it.
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+        EXPECT_FALSE(entry.path().filename().string().starts_with("picture")) << entry.path();
+    }
 }
 
 } // namespace

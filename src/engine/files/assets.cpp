@@ -255,7 +255,9 @@ std::error_code syncFolder(const fs::path& folder) {
 
 } // namespace
 
-std::error_code writeWholeFile(const fs::path& path, std::string_view bytes) {
+namespace {
+
+std::error_code writeWholeFileNow(const fs::path& path, std::string_view bytes) {
     std::error_code error;
     const fs::path target = linkTarget(path, error);
     if (error) return error;
@@ -289,6 +291,17 @@ std::error_code writeWholeFile(const fs::path& path, std::string_view bytes) {
     if (error) unlink(draft.c_str());
     if (close(file) != 0 && !error) error = lastError();
     return error ? error : syncFolder(target.parent_path());
+}
+
+} // namespace
+
+std::error_code writeWholeFile(const fs::path& path, std::string_view bytes) {
+    // Its writers run on threads of their own, which a throw would end the process from.
+    try {
+        return writeWholeFileNow(path, bytes);
+    } catch (const std::bad_alloc&) {
+        return std::make_error_code(std::errc::not_enough_memory);
+    }
 }
 
 bool replaceFile(const fs::path& path, std::string_view bytes) {

@@ -102,7 +102,7 @@ std::filesystem::path linkTarget(const std::filesystem::path& path, std::error_c
 
 /// Replaces the file in one go: a reader finds the old bytes or the new, never a part, and once it returns the new
 /// bytes are on the disk. A link keeps pointing at the file, which keeps its permissions; anything that exists and is
-/// not a regular file is refused and left as it is. Empty if it worked.
+/// not a regular file is refused and left as it is. Empty if it worked; `not_enough_memory` where it found no room.
 std::error_code writeWholeFile(const std::filesystem::path& path, std::string_view bytes);
 
 /// The same, with a log line if it fails.
