@@ -113,8 +113,17 @@ def plays_every_scene_without_what_finds_no_memory(program, scarce_memory):
                      f"{run.stderr[-2000:]}")
 
 
+def says_what_egl_said_where_there_is_no_context(program):
+    # Mesa finds no driver there, as where one cannot be loaded for want of memory.
+    run = drive(program, "wait 1\n", None, env=dict(os.environ, LIBGL_DRIVERS_PATH="/nowhere"))
+    line = "kelmorath-drive: no off-screen OpenGL ES 2 context: eglInitialize failed with EGL_NOT_INITIALIZED"
+    if run.returncode != 1 or not run.stderr.splitlines()[-1].startswith(line):
+        sys.exit(f"with no driver for GL it ended with {run.returncode} and said:\n{run.stderr}")
+
+
 def main(program, sanitized, scarce_memory):
     says_that_its_answers_are_lost(program)
+    says_what_egl_said_where_there_is_no_context(program)
     says_which_thread_it_could_not_start(program)
     plays_on_past_a_limit_on_file_size(program)
     # The sanitizers need free file handles of their own, and their own `new`.

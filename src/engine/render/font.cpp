@@ -131,8 +131,8 @@ Typeface& Fonts::typeface(const FontName& font) {
     if (!typeface->loaded()) {
         const auto stamp = font.system ? std::nullopt : assets().stamp(font.name);
         if (!stamp || stamp != typeface->damaged_) {
-            const auto file = font.system ? std::optional(systemFontFile(font.name, unread))
-                                          : assets().read(font.name, kFontFile);
+            const auto file =
+                font.system ? std::optional(systemFontFile(font.name, unread)) : assets().read(font.name, kFontFile);
             typeface->load(library_.get(), file.value_or(""));
             // One that could not be read, as for want of memory, is not damaged: it is read again at the next ask.
             if (!typeface->loaded() && file) typeface->damaged_ = stamp;

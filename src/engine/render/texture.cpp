@@ -178,10 +178,9 @@ int Texture::lateUploads() {
 void Texture::prepare(const SavedPicture& picture) {
     size_ = {picture.image->width, picture.image->height};
     decoding_ = std::make_unique<Decoding>();
-    decoding_->result =
-        workers().start([picture, format = uploadFormat()] {
-            return preparedIfThereIsRoom([&] { return prepared(picture.readBack(), format); });
-        });
+    decoding_->result = workers().start([picture, format = uploadFormat()] {
+        return preparedIfThereIsRoom([&] { return prepared(picture.readBack(), format); });
+    });
 }
 
 void Texture::upload(glm::ivec2 size, const Color* pixels) {
