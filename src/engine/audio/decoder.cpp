@@ -89,7 +89,7 @@ private:
     AVIOContext* io_ = nullptr;
 };
 
-/// Whether FFmpeg failed for want of memory rather than for what the file holds, which it then tells from a code.
+/// Notes whether FFmpeg failed for want of memory, which it tells by AVERROR(ENOMEM) or by making nothing.
 class Starved {
 public:
     int heed(int code) {
