@@ -111,6 +111,12 @@ def plays_every_scene_without_what_finds_no_memory(program, scarce_memory):
         if run.returncode != 0 or run.stdout.count('"done"') != 2 * len(scenes) or causes != {"not enough memory"}:
             sys.exit(f"after {granted} it ended with {run.returncode}, gave the causes {causes} and said:\n"
                      f"{run.stderr[-2000:]}")
+    # A shot is the driver's own, and it cannot go on without its picture.
+    with tempfile.TemporaryDirectory() as folder:
+        env = dict(os.environ, LD_PRELOAD=scarce_memory, REFUSE_MEMORY_FROM=str(1 << 20))
+        run = drive(program, f"wait 1\nshot {folder}/shot.png\nwait 1\n", None, env=env)
+        if run.returncode != 1 or run.stderr != "kelmorath-drive: not enough memory\n":
+            sys.exit(f"with no memory for a shot it ended with {run.returncode} and said:\n{run.stderr[-2000:]}")
 
 
 def says_what_egl_said_where_there_is_no_context(program):
