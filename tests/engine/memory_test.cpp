@@ -40,7 +40,7 @@ struct ShortOfMemory : StageTest {
 
 TEST_F(ShortOfMemory, AnAssetThatCannotBeHadIsReportedAsThatAndHadAtTheNextAskOnceThereIsMemory) {
     const struct {
-        const char* copied; ///< from the pack, or a font of the system
+        const char* copied; ///< the file of the pack that it copies; none for a font of the system
         const char* name;
         std::size_t refusedFrom; ///< from more than the file's bytes where only what is made of them is refused
     } cases[] = {
