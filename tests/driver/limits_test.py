@@ -1,7 +1,10 @@
-"""The driver under the limits that a process can be given: on its threads and on the size of its files."""
+"""The driver under the limits that a process can be given: on its threads and on the size of its files, and with
+nowhere to write its answers."""
 
+import json
 import os
 import resource
+import signal
 import subprocess
 import sys
 import tempfile
@@ -75,13 +78,65 @@ def takes_nothing_that_it_cannot_open_for_damaged(program):
             sys.exit(f"the settings were not left as they were: {sorted(file.name for file in Path(data).iterdir())}")
 
 
-def main(program, sanitized):
+def closed_pipe():
+    """Standard output into a pipe that nobody reads, with SIGPIPE ignored as a shell's caller may have it."""
+    signal.signal(signal.SIGPIPE, signal.SIG_IGN)
+    reader, writer = os.pipe()
+    os.close(reader)
+    os.dup2(writer, 1)
+
+
+def says_that_its_answers_are_lost(program):
+    cases = {"on /dev/full": (lambda: None, "No space left on device"),
+             "closed": (lambda: os.close(1), "Bad file descriptor"),
+             "into a closed pipe": (closed_pipe, "Broken pipe")}
+    for name, (output, cause) in cases.items():
+        with open("/dev/full", "w", encoding="utf-8") as full:
+            run = subprocess.run([program], input="wait 1\nwait 1\n", stdout=full, stderr=subprocess.PIPE, text=True,
+                                 preexec_fn=output, check=False)
+        if run.returncode != 1 or run.stderr != f"kelmorath-drive: cannot write its answers: {cause}\n":
+            sys.exit(f"with its output {name} it ended with {run.returncode} and said:\n{run.stderr}")
+
+
+def plays_every_scene_without_what_finds_no_memory(program, scarce_memory):
+    scenes = json.loads(drive(program, "scenes\n", None).stdout.splitlines()[-1])["scenes"]
+    script = "".join(f"open {scene}\nwait 1\n" for scene in scenes)
+    # As a system out of memory does, while scenes open: a megabyte or more is refused after the first few of them.
+    for granted in (0, 3, 30):
+        env = dict(os.environ, LD_PRELOAD=scarce_memory, REFUSE_MEMORY_FROM=str(1 << 20),
+                   REFUSE_MEMORY_AFTER=str(granted))
+        run = drive(program, script, None, env=env)
+        lines = [json.loads(line).get("name", "") for line in run.stdout.splitlines()]
+        causes = {line.split('": ', 1)[-1] for line in lines if line.startswith("cannot load")}
+        if run.returncode != 0 or run.stdout.count('"done"') != 2 * len(scenes) or causes != {"not enough memory"}:
+            sys.exit(f"after {granted} it ended with {run.returncode}, gave the causes {causes} and said:\n"
+                     f"{run.stderr[-2000:]}")
+    # A shot is the driver's own, and it cannot go on without its picture.
+    with tempfile.TemporaryDirectory() as folder:
+        env = dict(os.environ, LD_PRELOAD=scarce_memory, REFUSE_MEMORY_FROM=str(1 << 20))
+        run = drive(program, f"wait 1\nshot {folder}/shot.png\nwait 1\n", None, env=env)
+        if run.returncode != 1 or run.stderr != "kelmorath-drive: not enough memory\n":
+            sys.exit(f"with no memory for a shot it ended with {run.returncode} and said:\n{run.stderr[-2000:]}")
+
+
+def says_what_egl_said_where_there_is_no_context(program):
+    # Mesa finds no driver there, as where one cannot be loaded for want of memory.
+    run = drive(program, "wait 1\n", None, env=dict(os.environ, LIBGL_DRIVERS_PATH="/nowhere"))
+    line = "kelmorath-drive: no off-screen OpenGL ES 2 context: eglInitialize failed with EGL_NOT_INITIALIZED"
+    if run.returncode != 1 or not run.stderr.splitlines()[-1].startswith(line):
+        sys.exit(f"with no driver for GL it ended with {run.returncode} and said:\n{run.stderr}")
+
+
+def main(program, sanitized, scarce_memory):
+    says_that_its_answers_are_lost(program)
+    says_what_egl_said_where_there_is_no_context(program)
     says_which_thread_it_could_not_start(program)
     plays_on_past_a_limit_on_file_size(program)
-    # The sanitizers need free file handles of their own.
+    # The sanitizers need free file handles of their own, and their own `new`.
     if not sanitized:
         takes_nothing_that_it_cannot_open_for_damaged(program)
+        plays_every_scene_without_what_finds_no_memory(program, scarce_memory)
 
 
 if __name__ == "__main__":
-    main(sys.argv[1], "--sanitized" in sys.argv[2:])
+    main(sys.argv[1], sys.argv[2] == "--sanitized", sys.argv[2])

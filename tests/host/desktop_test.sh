@@ -102,3 +102,20 @@ for threads in $(seq 65); do
     ((status == 1)) && [[ $(tail -1 "$folder/log") == "kelmorath: cannot start a thread to "* ]] ||
         fail "with $threads threads it ended with $status"
 done
+
+# A log reader that goes away, here once the main screen is up, costs the lines that follow, and the game plays on:
+# Escape closes the window by a request, whose line finds no reader.
+mkdir "$folder/unread"
+env -u WAYLAND_DISPLAY "$player" --data "$folder/unread" 2> >(grep -m 1 -F mainScreenTrue >"$folder/first") &
+game=$!
+for _ in $(seq 300); do
+    [[ -s $folder/first ]] && break
+    sleep 0.1
+done
+sleep 1
+window=$(xdotool search --sync --name Kelmorath)
+xdotool windowfocus "$window"
+repeat_until '! kill -0 "$game" 2>/dev/null' xdotool key Escape
+status=0
+wait "$game" || status=$?
+((status == 0)) || fail "with its log reader gone it ended with $status"

@@ -16,6 +16,7 @@ extern "C" {
 #include <cmath>
 #include <memory>
 #include <mutex>
+#include <new>
 
 namespace kelmorath {
 namespace {
@@ -88,23 +89,42 @@ private:
     AVIOContext* io_ = nullptr;
 };
 
-File open(const Source& source, const std::string& path, const std::stop_token& stop) {
+/// Notes whether FFmpeg failed for want of memory, which it tells by AVERROR(ENOMEM) or by making nothing.
+class Starved {
+public:
+    int heed(int code) {
+        if (code == AVERROR(ENOMEM)) starved_ = true;
+        return code;
+    }
+    template <class T>
+    T* heed(T* made) {
+        if (!made) starved_ = true;
+        return made;
+    }
+    bool starved() const { return starved_; }
+
+private:
+    bool starved_ = false;
+};
+
+File open(const Source& source, const std::string& path, const std::stop_token& stop, Starved& memory) {
     if (!source.io()) return nullptr;
-    AVFormatContext* file = avformat_alloc_context();
+    AVFormatContext* file = memory.heed(avformat_alloc_context());
     if (!file) return nullptr;
     file->pb = source.io();
     file->interrupt_callback = {stopped, const_cast<std::stop_token*>(&stop)};
     const AVInputFormat* format = av_find_input_format(path.ends_with(".m4a") ? "m4a" : "mp3");
     // A failure frees the file; the source stays its owner's.
-    avformat_open_input(&file, nullptr, format, nullptr);
+    memory.heed(avformat_open_input(&file, nullptr, format, nullptr));
     return File(file);
 }
 
-Codec openCodec(const AVCodecParameters& stream) {
+Codec openCodec(const AVCodecParameters& stream, Starved& memory) {
     const AVCodec* decoder = avcodec_find_decoder(stream.codec_id);
-    Codec codec(avcodec_alloc_context3(decoder));
-    if (!decoder || !codec || avcodec_parameters_to_context(codec.get(), &stream) < 0 ||
-        avcodec_open2(codec.get(), decoder, nullptr) < 0) {
+    if (!decoder) return nullptr;
+    Codec codec(memory.heed(avcodec_alloc_context3(decoder)));
+    if (!codec || memory.heed(avcodec_parameters_to_context(codec.get(), &stream)) < 0 ||
+        memory.heed(avcodec_open2(codec.get(), decoder, nullptr)) < 0) {
         return nullptr;
     }
     return codec;
@@ -125,7 +145,7 @@ class Collector {
 public:
     /// Room is made at once for the length that the file tells, and a clip that tells a length past the most is
     /// refused at its first frame.
-    explicit Collector(std::optional<double> stated) : stated_(stated) {}
+    Collector(std::optional<double> stated, Starved& memory) : stated_(stated), memory_(memory) {}
 
     /// False for a frame that cannot be taken, or once the clip would take more than a clip may.
     bool add(AVFrame& frame) {
@@ -164,10 +184,10 @@ private:
         AVChannelLayout layout;
         av_channel_layout_default(&layout, samples.channels);
         SwrContext* converter = nullptr;
-        swr_alloc_set_opts2(&converter, &layout, AV_SAMPLE_FMT_S16, samples.rate, &frame.ch_layout,
-                            static_cast<AVSampleFormat>(frame.format), sourceRate_, 0, nullptr);
+        memory_.heed(swr_alloc_set_opts2(&converter, &layout, AV_SAMPLE_FMT_S16, samples.rate, &frame.ch_layout,
+                                         static_cast<AVSampleFormat>(frame.format), sourceRate_, 0, nullptr));
         converter_.reset(converter);
-        return converter && swr_init(converter) >= 0;
+        return converter && memory_.heed(swr_init(converter)) >= 0;
     }
 
     bool convert(const std::uint8_t** in, int count) {
@@ -184,12 +204,13 @@ private:
         if (needed > capacity) samples.data.reserve(std::min(std::max(needed, capacity + capacity / 2), kMostSamples));
         samples.data.resize(needed);
         auto* out = reinterpret_cast<std::uint8_t*>(samples.data.data() + before);
-        const int made = swr_convert(converter_.get(), &out, room, in, count);
+        const int made = memory_.heed(swr_convert(converter_.get(), &out, room, in, count));
         samples.data.resize(before + std::size_t{1} * std::max(made, 0) * samples.channels);
         return made >= 0;
     }
 
     std::optional<double> stated_;
+    Starved& memory_;
     Converter converter_;
     int sourceChannels_ = 0;
     int sourceRate_ = 0;
@@ -200,46 +221,61 @@ bool cutShort(std::optional<double> stated, const Samples& samples) {
     return stated && decoded + kEncoderPadding < *stated;
 }
 
-} // namespace
-
-DecodedClip decodeClip(const std::string& path, const std::stop_token& stop) {
+DecodedClip decodeWhole(const std::string& path, const std::stop_token& stop) {
     static std::once_flag quiet;
     std::call_once(quiet, av_log_set_level, AV_LOG_QUIET);
 
     const Source source(path);
-    const File file = open(source, path, stop);
-    const auto outcome = [&](bool tooLong = false) { return DecodedClip{.tooLong = tooLong, .unread = source.error}; };
+    Starved memory;
+    const File file = open(source, path, stop, memory);
+    const auto outcome = [&](bool tooLong = false) {
+        std::error_code unread = source.error;
+        if (!unread && memory.starved()) unread = std::make_error_code(std::errc::not_enough_memory);
+        return DecodedClip{.tooLong = tooLong, .unread = unread};
+    };
     if (!file) return outcome();
     const std::vector<AVStream*> streams(file->streams, file->streams + file->nb_streams);
     const auto stream =
         std::ranges::find(streams, AVMEDIA_TYPE_AUDIO, [](const AVStream* each) { return each->codecpar->codec_type; });
-    const Codec codec = stream == streams.end() ? nullptr : openCodec(*(*stream)->codecpar);
+    const Codec codec = stream == streams.end() ? nullptr : openCodec(*(*stream)->codecpar, memory);
     if (!codec) return outcome();
     const std::optional<double> stated = statedSeconds(**stream);
 
-    const Owned<AVPacket, av_packet_free> packet(av_packet_alloc());
-    const Owned<AVFrame, av_frame_free> frame(av_frame_alloc());
-    Collector collector(stated);
+    const Owned<AVPacket, av_packet_free> packet(memory.heed(av_packet_alloc()));
+    const Owned<AVFrame, av_frame_free> frame(memory.heed(av_frame_alloc()));
+    if (!packet || !frame) return outcome();
+    Collector collector(stated, memory);
     for (bool more = true; more;) {
         // The file may have grown past its size since it was measured.
         const bool tooLarge = avio_tell(file->pb) > static_cast<std::int64_t>(kClipFile.most);
-        if (stop.stop_requested() || tooLarge) return outcome();
-        more = av_read_frame(file.get(), packet.get()) >= 0;
+        if (stop.stop_requested() || tooLarge || memory.starved()) return outcome();
+        more = memory.heed(av_read_frame(file.get(), packet.get())) >= 0;
         // A null packet drains the decoder at the end of the file.
         if (!more || packet->stream_index == (*stream)->index) {
-            avcodec_send_packet(codec.get(), more ? packet.get() : nullptr);
+            memory.heed(avcodec_send_packet(codec.get(), more ? packet.get() : nullptr));
         }
         av_packet_unref(packet.get());
-        while (avcodec_receive_frame(codec.get(), frame.get()) >= 0) {
+        while (memory.heed(avcodec_receive_frame(codec.get(), frame.get())) >= 0) {
             if (!collector.add(*frame)) return outcome(collector.tooLong);
         }
     }
     // A read that was stopped ends as the file would, and one that failed is no end of the file.
-    if (stop.stop_requested() || source.error || !collector.finish() || collector.samples.data.empty() ||
-        cutShort(stated, collector.samples)) {
+    if (stop.stop_requested() || source.error || memory.starved() || !collector.finish() ||
+        collector.samples.data.empty() || cutShort(stated, collector.samples)) {
         return outcome(collector.tooLong);
     }
     return {.samples = std::move(collector.samples)};
+}
+
+} // namespace
+
+DecodedClip decodeClip(const std::string& path, const std::stop_token& stop) {
+    // Samples that find no room now may at the next ask, as a file that cannot be read now may be read then.
+    try {
+        return decodeWhole(path, stop);
+    } catch (const std::bad_alloc&) {
+        return {.unread = std::make_error_code(std::errc::not_enough_memory)};
+    }
 }
 
 } // namespace kelmorath

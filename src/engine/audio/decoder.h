@@ -21,8 +21,8 @@ struct Samples {
 struct DecodedClip {
     std::optional<Samples> samples;
     bool tooLong = false;
-    /// Why the file could not be opened or read to its end, as readFile tells it. Empty where it was read, whole or
-    /// until it was found wrong.
+    /// Why the file could not be opened or read to its end, as readFile tells it, or `not_enough_memory` where the
+    /// decoder found no room. Empty where it was read, whole or until it was found wrong.
     std::error_code unread;
 };
 

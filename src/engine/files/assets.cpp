@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <new>
 #include <stdexcept>
 #include <utility>
 
@@ -152,21 +153,27 @@ OpenFile::~OpenFile() {
 }
 
 std::optional<std::string> readFile(const fs::path& path, const FileSize& size, std::error_code& error) {
-    // A picture that the game is saving is read as it will be, whatever becomes of the write.
-    if (const auto picture = pictureBeingWritten(path)) {
-        if (auto png = picture->png()) {
-            if (png->size() <= size.most) return png;
+    // A file that there is no room for now may fit later, as one that cannot be opened may open.
+    try {
+        // A picture that the game is saving is read as it will be, whatever becomes of the write.
+        if (const auto picture = pictureBeingWritten(path)) {
+            if (auto png = picture->png()) {
+                if (png->size() <= size.most) return png;
+                error = std::make_error_code(std::errc::file_too_large);
+                return std::nullopt;
+            }
+        }
+        const OpenFile file(path, error);
+        if (!file.isOpen()) return std::nullopt;
+        if (file.size() > size.most) {
             error = std::make_error_code(std::errc::file_too_large);
             return std::nullopt;
         }
-    }
-    const OpenFile file(path, error);
-    if (!file.isOpen()) return std::nullopt;
-    if (file.size() > size.most) {
-        error = std::make_error_code(std::errc::file_too_large);
+        return readAtMost(file, size.most, error);
+    } catch (const std::bad_alloc&) {
+        error = std::make_error_code(std::errc::not_enough_memory);
         return std::nullopt;
     }
-    return readAtMost(file, size.most, error);
 }
 
 std::optional<std::string> readFile(const fs::path& path, const FileSize& size) {
@@ -181,6 +188,7 @@ bool isAbsent(const std::error_code& error) {
 std::string causeOf(const std::error_code& error) {
     if (isAbsent(error)) return "no such file";
     if (error == std::errc::not_supported) return "not a regular file";
+    if (error == std::errc::not_enough_memory) return "not enough memory";
     return error.message();
 }
 
@@ -247,7 +255,9 @@ std::error_code syncFolder(const fs::path& folder) {
 
 } // namespace
 
-std::error_code writeWholeFile(const fs::path& path, std::string_view bytes) {
+namespace {
+
+std::error_code writeWholeFileNow(const fs::path& path, std::string_view bytes) {
     std::error_code error;
     const fs::path target = linkTarget(path, error);
     if (error) return error;
@@ -281,6 +291,17 @@ std::error_code writeWholeFile(const fs::path& path, std::string_view bytes) {
     if (error) unlink(draft.c_str());
     if (close(file) != 0 && !error) error = lastError();
     return error ? error : syncFolder(target.parent_path());
+}
+
+} // namespace
+
+std::error_code writeWholeFile(const fs::path& path, std::string_view bytes) {
+    // Its writers run on threads of their own, which a throw would end the process from.
+    try {
+        return writeWholeFileNow(path, bytes);
+    } catch (const std::bad_alloc&) {
+        return std::make_error_code(std::errc::not_enough_memory);
+    }
 }
 
 bool replaceFile(const fs::path& path, std::string_view bytes) {

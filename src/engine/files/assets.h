@@ -62,7 +62,8 @@ Assets& assets();
 std::string writablePath(const std::string& name);
 
 /// The bytes of a regular file that holds no more than `size` allows; nothing if it holds more by the time it is read,
-/// with `file_too_large` in `error`, or if it cannot be read, with `not_supported` for one that is no regular file.
+/// with `file_too_large` in `error`, or if it cannot be read, with `not_supported` for one that is no regular file and
+/// `not_enough_memory` where its bytes find no room.
 std::optional<std::string> readFile(const std::filesystem::path& path, const FileSize& size, std::error_code& error);
 std::optional<std::string> readFile(const std::filesystem::path& path, const FileSize& size = kAnyFile);
 
@@ -101,7 +102,7 @@ std::filesystem::path linkTarget(const std::filesystem::path& path, std::error_c
 
 /// Replaces the file in one go: a reader finds the old bytes or the new, never a part, and once it returns the new
 /// bytes are on the disk. A link keeps pointing at the file, which keeps its permissions; anything that exists and is
-/// not a regular file is refused and left as it is. Empty if it worked.
+/// not a regular file is refused and left as it is. Empty if it worked; `not_enough_memory` where it found no room.
 std::error_code writeWholeFile(const std::filesystem::path& path, std::string_view bytes);
 
 /// The same, with a log line if it fails.

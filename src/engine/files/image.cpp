@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <thread>
 
 namespace kelmorath {
@@ -156,10 +157,17 @@ Encoded encodePng(const Image& image, Image::Alpha alpha) {
 
 /// Why the picture could not be written to the path; empty if it was.
 std::string writePng(const Image& image, const std::string& path, Image::Alpha alpha) {
-    const Encoded png = encodePng(image, alpha);
-    const std::error_code error = png.failure.empty() ? writeWholeFile(path, png.file) : std::error_code();
-    if (png.failure.empty() && !error) return {};
-    return fmt::format("cannot write \"{}\": {}", path, error ? error.message() : png.failure);
+    std::string failure;
+    // One that there is no memory to encode is a write that fails, as on a full disk.
+    try {
+        const Encoded png = encodePng(image, alpha);
+        const std::error_code error = png.failure.empty() ? writeWholeFile(path, png.file) : std::error_code();
+        if (png.failure.empty() && !error) return {};
+        failure = error ? error.message() : png.failure;
+    } catch (const std::bad_alloc&) {
+        failure = "not enough memory";
+    }
+    return fmt::format("cannot write \"{}\": {}", path, failure);
 }
 
 std::string normalPath(const std::filesystem::path& path) {

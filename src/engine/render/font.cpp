@@ -131,9 +131,11 @@ Typeface& Fonts::typeface(const FontName& font) {
     if (!typeface->loaded()) {
         const auto stamp = font.system ? std::nullopt : assets().stamp(font.name);
         if (!stamp || stamp != typeface->damaged_) {
-            typeface->load(library_.get(), font.system ? systemFontFile(font.name, unread)
-                                                       : assets().read(font.name, kFontFile).value_or(""));
-            if (!typeface->loaded()) typeface->damaged_ = stamp;
+            const auto file =
+                font.system ? std::optional(systemFontFile(font.name, unread)) : assets().read(font.name, kFontFile);
+            typeface->load(library_.get(), file.value_or(""));
+            // One that could not be read, as for want of memory, is not damaged: it is read again at the next ask.
+            if (!typeface->loaded() && file) typeface->damaged_ = stamp;
         }
     }
     if (!typeface->loaded()) assets().reportMissing(font.name, unread ? causeOf(unread) : "not a font");

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <new>
 #include <span>
 #include <utility>
 
@@ -41,7 +42,21 @@ struct Decoded {
     std::optional<Image> image;
     bool opaque = false;
     Rect ink;
+    /// No image, for want of the memory to make it: there may be room at the next ask.
+    bool shortOfMemory = false;
 };
+
+const std::error_code kNoMemory = std::make_error_code(std::errc::not_enough_memory);
+
+/// What `make` prepares, or the word that there was no memory for it.
+template <class Make>
+Decoded preparedIfThereIsRoom(const Make& make) {
+    try {
+        return make();
+    } catch (const std::bad_alloc&) {
+        return {.shortOfMemory = true};
+    }
+}
 
 /// The hull of the pixels that show, and a clear one all round, in pixels from the top left corner. Never empty.
 Rect inkOf(const Image& image) {
@@ -109,9 +124,13 @@ Texture::Texture(const std::string& name) : name_(name) {
     decoding_ = std::make_unique<Decoding>();
     decoding_->result =
         workers().start([name, bytes = std::move(*file), format = uploadFormat(), poster = EnginePoster()] {
-            Decoded decoded = prepared(Image::decode(bytes), format);
+            Decoded decoded = preparedIfThereIsRoom([&] { return prepared(Image::decode(bytes), format); });
             // So that a run which never draws it hears of it too.
-            if (!decoded.image) poster.post([name] { assets().reportMissing(name, kDamaged); });
+            if (decoded.shortOfMemory) {
+                poster.post([name] { assets().note(name, kNoMemory); });
+            } else if (!decoded.image) {
+                poster.post([name] { assets().reportMissing(name, kDamaged); });
+            }
             return decoded;
         });
 }
@@ -133,6 +152,10 @@ const Texture::Uploaded& Texture::uploaded() {
             upload({decoded.image->width, decoded.image->height}, decoded.image->pixels.data());
             uploaded_.opaque = decoded.opaque;
             uploaded_.ink = decoded.ink;
+        } else if (decoded.shortOfMemory) {
+            // As for a file that could not be read: the cache makes it afresh at the next ask.
+            missing_ = true;
+            assets().note(name_, kNoMemory);
         } else {
             assets().reportMissing(name_, kDamaged);
         }
@@ -155,8 +178,9 @@ int Texture::lateUploads() {
 void Texture::prepare(const SavedPicture& picture) {
     size_ = {picture.image->width, picture.image->height};
     decoding_ = std::make_unique<Decoding>();
-    decoding_->result =
-        workers().start([picture, format = uploadFormat()] { return prepared(picture.readBack(), format); });
+    decoding_->result = workers().start([picture, format = uploadFormat()] {
+        return preparedIfThereIsRoom([&] { return prepared(picture.readBack(), format); });
+    });
 }
 
 void Texture::upload(glm::ivec2 size, const Color* pixels) {

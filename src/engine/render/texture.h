@@ -29,7 +29,7 @@ public:
 
     /// The file that it came from, if any.
     const std::string& name() const { return name_; }
-    /// Its file could not be read, which may change; a damaged one is not missing.
+    /// Its file could not be read, or its pixels had no room, which may change; a damaged one is not missing.
     bool missing() const { return missing_; }
     Vec2 size() const { return size_; }
 

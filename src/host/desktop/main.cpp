@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include <csignal>
+#include <new>
 
 namespace {
 
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
     using namespace kelmorath;
     // Past a limit on file size a write fails with its own error, which the game logs and plays on from.
     std::signal(SIGXFSZ, SIG_IGN);
+    // A log reader that has gone costs its lines, not the game.
+    std::signal(SIGPIPE, SIG_IGN);
 
     std::string assets = builtPack();
     std::string data = userDataFolder();
@@ -45,6 +48,9 @@ int main(int argc, char** argv) {
         Player(data, fullscreen).run();
     } catch (const std::runtime_error& error) {
         logLine("{}", error.what());
+        return 1;
+    } catch (const std::bad_alloc&) {
+        logLine("not enough memory");
         return 1;
     }
 }
