@@ -1,13 +1,29 @@
 #include "driver/frame_times.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <random>
 #include <vector>
 
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizers' allocator stands in for the system's, whose figures then stay as they were.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace kelmorath {
 namespace {
+
+/// The bytes that the program has been given on the heap and not given back.
+std::size_t heapInUse() {
+#ifdef __SANITIZE_ADDRESS__
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+#endif
+}
 
 TEST(FrameTimes, GiveThePercentilesOfAllTheTimesWithinHalfAPercent) {
     std::mt19937 chance(5);
@@ -38,6 +54,16 @@ TEST(FrameTimes, GiveThePercentilesOfAllTheTimesWithinHalfAPercent) {
         }
     }
     EXPECT_EQ(FrameTimes().percentile(50), 0);
+}
+
+TEST(FrameTimes, TakeNoMoreMemoryForAMillionTimesThanForNone) {
+    // A long wait steps millions of times, which would take 8 MB a million if each were kept.
+    constexpr int kTimes = 1'000'000;
+    FrameTimes summary;
+    const std::size_t before = heapInUse();
+    for (int i = 0; i < kTimes; ++i) summary.add(0.01 * (i % 5000));
+    EXPECT_LT(heapInUse(), before + std::size_t{64} * 1024);
+    EXPECT_EQ(summary.count(), kTimes);
 }
 
 } // namespace

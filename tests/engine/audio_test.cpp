@@ -65,7 +65,7 @@ struct Sound : StageTest {
         return file(name, bytes);
     }
 
-    /// Minutes of the same tone in one M4A file, whose header tells their length.
+    /// Minutes of the same tone in one M4A file, whose header tells their length before the samples.
     std::string toldTone(const std::string& name, int minutes) const {
         const std::string part = writablePath("minute.m4a");
         std::string list;
@@ -76,7 +76,8 @@ struct Sound : StageTest {
              {fmt::format(
                   "ffmpeg -v error -y -f lavfi -i sine=frequency=400:sample_rate=24000:duration=60 -ac 2 -b:a 16k '{}'",
                   part),
-              fmt::format("ffmpeg -v error -y -f concat -safe 0 -i '{}' -c copy '{}'", parts, path)}) {
+              fmt::format("ffmpeg -v error -y -f concat -safe 0 -i '{}' -c copy -movflags +faststart '{}'", parts,
+                          path)}) {
             EXPECT_EQ(std::system(command.c_str()), 0) << command;
         }
         return path;
@@ -283,8 +284,12 @@ TEST_F(Sound, AClipThatChangesItsRateHalfWayIsHeardWholeAndAtItsPitch) {
 
 TEST_F(Sound, AClipTooLongToHoldIsReportedAsTooLongAndIsSilent) {
     // Six and a half hours, which would decode to more than 2 GiB, and do not tell so. Twenty-one minutes, only over
-    // the most that a clip may take, which do.
-    const std::vector<std::string> clips = {longTone("hours.mp3", 390), toldTone("minutes.m4a", 21)};
+    // the most that a clip may take, which do. And their first tenth alone, which tells the same: refused at its first
+    // frame, it is too long, where decoded to its end it would be a clip cut short.
+    const std::string told = toldTone("minutes.m4a", 21);
+    const std::string whole = readFile(told).value();
+    const std::vector<std::string> clips = {longTone("hours.mp3", 390), told,
+                                            file("tenth.m4a", whole.substr(0, whole.size() / 10))};
     for (const std::string& clip : clips) {
         mayBeMissing.insert(clip);
         audio().playMusic(clip);

@@ -3,9 +3,10 @@
 #include "driver/protocol.h"
 #include "engine/audio/audio.h"
 #include "engine/files/assets.h"
+#include "engine/files/plist.h"
 #include "engine/files/store.h"
 #include "engine/scene/particle_system.h"
-#include "support/game_test.h"
+#include "support/stage_test.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -116,6 +117,27 @@ TEST(UnderADecimalComma, TheStoreKeepsItsNumbers) {
     EXPECT_THAT(readFile(file).value_or(""), testing::HasSubstr("\"Volume\": 0.25"));
     for (const auto& entry : fs::directory_iterator(data.path()))
         EXPECT_THAT(entry.path().filename().string(), testing::Not(testing::HasSubstr("damaged")));
+    EXPECT_STREQ(std::localeconv()->decimal_point, ",") << "the host's own locale is as it set it";
+}
+
+/// The readers called on a thread that no call from a host has put in the C locale, as a test calls them.
+using ReadersUnderADecimalComma = StageTest;
+
+TEST_F(ReadersUnderADecimalComma, TakeEachRealAsTheFileWritesIt) {
+    const std::string list = file("reals.plist", "<plist><dict><key>scale</key><real>0.8</real>"
+                                                 "<key>tiny</key><real>-2.5e-3</real></dict></plist>");
+    fs::create_directory(writablePath("store"));
+    const fs::path settings = file("store/values.json", R"({"Volume": 0.25, "Ratio": 1.0})");
+    const HostLocale host(kDecimalComma);
+    ASSERT_TRUE(host.set()) << "no " << kDecimalComma << " under LOCPATH";
+
+    const Plist& plist = *Plist::load(list);
+    EXPECT_EQ(plist["scale"].text, "0.8");
+    EXPECT_EQ(plist["tiny"].text, "-0.0025");
+    const Store read(settings);
+    EXPECT_EQ(read.getFloat("Volume"), 0.25F);
+    EXPECT_EQ(read.getFloat("Ratio"), 1.F);
+    EXPECT_THAT(namesOf("log"), testing::IsEmpty());
     EXPECT_STREQ(std::localeconv()->decimal_point, ",") << "the host's own locale is as it set it";
 }
 

@@ -16,6 +16,12 @@ public class GameSurfaceView {
     public static native void nativePause();
     public static native void nativeResume();
 
+    /** Runs in each message box, on the thread that the game shows it on. */
+    public static Runnable onMessage = () -> {};
+
     public static void openUrl(String address) { AppActivity.requests.add("url " + address); }
-    public static void showMessage(String title, String text) { AppActivity.requests.add(title + " / " + text); }
+    public static void showMessage(String title, String text) {
+        AppActivity.requests.add(title + " / " + text);
+        onMessage.run();
+    }
 }

@@ -185,12 +185,23 @@ public class JavaSideTest {
         check(pixelAt(5, 5) != 0, "the game is drawn again from the same pack");
     }
 
-    /** The second surface's store has read what the first one's wrote. */
+    /**
+     * The second surface's store has read what the first one's wrote. And the game runs in the C locale: Java that it
+     * calls in a native finds the thread in it, whatever the readers of its files do on their own.
+     */
     static void keepsItsNumbersAndTheHostsLocale() throws Exception {
         check(stored("\"Volume\": 0.25") && stored("\"AdScaleRatio\": 1.0"), "the store keeps its numbers");
         try (Stream<Path> files = Files.list(data)) {
             check(files.noneMatch(file -> file.getFileName().toString().contains("damaged")), "nothing is set aside");
         }
+        String[] inTheGame = {null};
+        GameSurfaceView.onMessage = () -> inTheGame[0] = decimalPoint();
+        AndroidJNI.isAdColonyAdAvailable();
+        play(0.1);
+        GameSurfaceView.onMessage = () -> {};
+        // The store writes the flag on a thread of its own, which must be done before the folder is emptied.
+        check(stored("\"isAdColonyAdAvailable\": true"), "the flag is stored");
+        check(".".equals(inTheGame[0]), "the game shows a message in the C locale; its decimal point: " + inTheGame[0]);
         check(decimalPoint().equals(","), "the host's locale is as it set it");
     }
 
