@@ -74,6 +74,8 @@ public class JavaSideTest {
             keepsItsNumbersAndTheHostsLocale();
             handsTextToJavaAsItIs();
         } finally {
+            // The game goes to the background, and so what it stored is on the disk before the folder is removed.
+            nativePause();
             try (Stream<Path> files = Files.list(data)) {
                 files.forEach(file -> file.toFile().delete());
             }
