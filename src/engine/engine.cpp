@@ -24,8 +24,9 @@ namespace kelmorath {
 /// In order of dependence: the scenes go first when the engine is taken down.
 struct Engine::Services {
     Services(const Settings& settings, const std::filesystem::path& writableFolder)
-        : chance(settings.seed ? *settings.seed : std::random_device{}()), store(writableFolder / "settings.json"),
-          audio(settings.sound), director(settings.windowPixels) {}
+        : chance(settings.seed ? *settings.seed : std::random_device{}()),
+          store(writableFolder.empty() ? writableFolder : writableFolder / "settings.json"), audio(settings.sound),
+          director(settings.windowPixels) {}
 
     std::mt19937 chance;
     Workers workers;

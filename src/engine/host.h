@@ -37,6 +37,7 @@ public:
     virtual void request(const JavaRequest& request) = 0;
     virtual void openUrl(const std::string& address) = 0;
     virtual void showMessage(const std::string& title, const std::string& text) = 0;
+    /// Empty where the host has none: then nothing is saved.
     virtual std::filesystem::path writableFolder() const = 0;
 
     /// By default, writes log lines to the standard error and lets the rest pass.

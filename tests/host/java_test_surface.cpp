@@ -32,6 +32,10 @@ extern "C" JNIEXPORT void JNICALL Java_JavaSideTest_saveToGallery(JNIEnv*, jclas
     kelmorath::demoClass::saveToGallry("\xF0\x9F\x98\x80 \xC3\xA9t\xC3\xA9.png");
 }
 
+extern "C" JNIEXPORT void JNICALL Java_JavaSideTest_shareScreenshot(JNIEnv*, jclass) {
+    kelmorath::demoClass::Open_Share_Sheet();
+}
+
 /// The decimal point of the locale that the calling thread is in.
 extern "C" JNIEXPORT jstring JNICALL Java_JavaSideTest_decimalPoint(JNIEnv* env, jclass) {
     return env->NewStringUTF(std::localeconv()->decimal_point);

@@ -101,7 +101,8 @@ void Assets::reportMissing(const std::string& name, std::string_view why) {
 }
 
 std::string writablePath(const std::string& name) {
-    return fs::absolute(host().writableFolder() / name).string();
+    const fs::path folder = host().writableFolder();
+    return folder.empty() ? std::string() : fs::absolute(folder / name).string();
 }
 
 namespace {

@@ -58,7 +58,7 @@ private:
 
 Assets& assets();
 
-/// The absolute path of a file in the host's writable folder.
+/// The absolute path of a file in the host's writable folder; empty where the host has none.
 std::string writablePath(const std::string& name);
 
 /// The bytes of a regular file that holds no more than `size` allows; nothing if it holds more by the time it is read,

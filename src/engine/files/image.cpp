@@ -279,6 +279,7 @@ std::string Image::fault(std::string_view file) {
 }
 
 bool Image::savePng(const std::string& path, Alpha alpha) const {
+    if (path.empty()) return false;
     const std::string failure = writePng(*this, path, alpha);
     if (!failure.empty()) logLine("{}", failure);
     return failure.empty();
@@ -286,6 +287,10 @@ bool Image::savePng(const std::string& path, Alpha alpha) const {
 
 SavedPicture Image::savePngLater(const std::string& path, Alpha alpha, std::function<void(bool saved)> done) && {
     SavedPicture picture{std::make_shared<const Image>(std::move(*this)), alpha};
+    if (path.empty()) {
+        if (done) EnginePoster().post([done = std::move(done)] { done(false); });
+        return picture;
+    }
     pictureWriter().add({.picture = picture, .path = path, .done = std::move(done)});
     return picture;
 }

@@ -31,7 +31,8 @@ struct Image {
     /// The pixel at a design point, counted from the lower left corner.
     Color at(int x, int y) const { return pixels.at(std::size_t{1} * (height - 1 - y) * width + x); }
 
-    /// Encodes and writes the file now. A failure is logged.
+    /// Encodes and writes the file now. A failure is logged. An empty path, as of a host that has no writable folder,
+    /// saves nothing, without a word: the host has said so.
     bool savePng(const std::string& path, Alpha alpha) const;
     /// The same on a thread of its own, in the order asked, while the frame is drawn and shown. `done` runs at the
     /// start of the next step, after the failure's log line if it failed; that step waits for what is left. Returns

@@ -186,6 +186,13 @@ std::error_code setAsideAs(const fs::path& file, bool keep, fs::path& aside) {
 } // namespace
 
 Store::Store(fs::path file) : file_(std::move(file)) {
+    mayOverwrite_ = !file_.empty();
+    if (mayOverwrite_) open();
+    storable_ = values_;
+    writer_ = startThread("a thread to write the settings", [this](const std::stop_token& stop) { write(stop); });
+}
+
+void Store::open() {
     std::error_code error;
     fs::create_directories(file_.parent_path(), error);
     // A second game would write what it read at its start over the owner's changes. Where no lock can be had at all,
@@ -201,8 +208,6 @@ Store::Store(fs::path file) : file_(std::move(file)) {
     if (found == Found::Damaged && mayOverwrite_) setAside(Aside::Move);
     // What keeps it from being read now may be gone at the next start, which is to find the file as it was.
     if (found == Found::Unreadable) mayOverwrite_ = false;
-    storable_ = values_;
-    writer_ = startThread("a thread to write the settings", [this](const std::stop_token& stop) { write(stop); });
 }
 
 Store::~Store() {

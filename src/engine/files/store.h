@@ -23,6 +23,7 @@ constexpr std::size_t kDamagedCopiesKept = 10;
 /// one whose file is there but cannot be read.
 class Store {
 public:
+    /// Of no file, the store holds its values in memory only.
     explicit Store(std::filesystem::path file);
     /// Waits for the last write, and logs its failure if the frame loop has not.
     ~Store();
@@ -41,6 +42,8 @@ public:
     void waitUntilWritten();
 
 private:
+    /// Takes the folder for this store, and reads the file.
+    void open();
     /// What the file held when the store read it.
     enum class Found { Values, Nothing, Damaged, Unreadable };
     Found load();

@@ -13,6 +13,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -39,6 +40,19 @@ std::atomic<std::thread::id> frameLoop;
 // Of the frame loop.
 bool insideGame = false;
 bool jobIsUrgent = false;
+/// The game is laid out at the first frame of a surface with an area, at the size that the surface has then.
+bool launchIsDue = false;
+bool surfaceHasArea = false;
+
+struct Start {
+    jint width;
+    jint height;
+    std::string writableFolder;
+};
+/// Asked for from inside the game, by a request: it takes effect once the native that made the request has returned.
+std::optional<Start> startAsked;
+
+void startGame(const Start& start);
 
 Vec2 pixelsOf(jint width, jint height) {
     return {std::max(width, 1), std::max(height, 1)};
@@ -57,6 +71,7 @@ void enterGame(const std::function<void()>& work) {
     work();
     while (std::exchange(jobIsUrgent, false)) runPostedJobs();
     insideGame = false;
+    if (auto start = std::exchange(startAsked, std::nullopt)) startGame(*start);
 }
 
 /// No frame follows a pause, so on the frame loop itself the job must not wait for one.
@@ -73,6 +88,35 @@ void endSession() {
     frameLoop = std::thread::id();
 }
 
+/// No exception may reach Java, which would end the process. The game waits for the next surface.
+void orWaitForTheNextSurface(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::exception& error) {
+        insideGame = false;
+        jobIsUrgent = false;
+        startAsked.reset();
+        endSession();
+        logLine("{}", error.what());
+    }
+}
+
+void startGame(const Start& start) {
+    // A second surface means that the first one's pictures were lost with it: the game starts again from its splash.
+    endSession();
+    startAsked.reset();
+    // Else the store would take the process's working folder for its own, which on a device is the root.
+    if (start.writableFolder.empty()) logLine("no writable folder was given; nothing will be saved");
+    orWaitForTheNextSurface([&] {
+        session = new Session(theVm, start.writableFolder, pixelsOf(start.width, start.height));
+        frameLoop = std::this_thread::get_id();
+        assets().setSearchPath(mounted);
+        launchIsDue = true;
+        surfaceHasArea = start.width > 0 && start.height > 0;
+        enterGame(runPostedJobs);
+    });
+}
+
 } // namespace
 
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
@@ -86,31 +130,34 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
 
 SURFACE_NATIVE(void, nativeSurfaceCreated)(JNIEnv* env, jobject, jint width, jint height, jstring writableFolder) {
     const CLocale cLocale;
-    // A second surface means that the first one's pictures were lost with it: the game starts again from its splash.
-    endSession();
-    try {
-        session = new Session(theVm, textOf(env, writableFolder), pixelsOf(width, height));
-        frameLoop = std::this_thread::get_id();
-        assets().setSearchPath(mounted);
-        enterGame([] {
-            runPostedJobs();
-            theApp->launch();
-        });
-    } catch (const std::exception& error) {
-        // No exception may reach Java, which would end the process. The game waits for the next surface.
-        insideGame = false;
-        jobIsUrgent = false;
-        endSession();
-        logLine("{}", error.what());
+    Start start{width, height, textOf(env, writableFolder)};
+    // The running game is not pulled from under the request.
+    if (insideGame) {
+        startAsked = std::move(start);
+    } else {
+        startGame(start);
     }
 }
 
 SURFACE_NATIVE(void, nativeSurfaceChanged)(JNIEnv*, jobject, jint width, jint height) {
-    runSoon([=] { director().setWindowPixels(pixelsOf(width, height)); });
+    runSoon([=] {
+        director().setWindowPixels(pixelsOf(width, height));
+        surfaceHasArea = width > 0 && height > 0;
+    });
 }
 
 SURFACE_NATIVE(void, nativeFrame)(JNIEnv*, jobject, jdouble elapsed) {
-    if (onFrameLoop()) enterGame([=] { session->engine.frame(elapsed > 0 ? elapsed : 0); });
+    if (onFrameLoop() && launchIsDue) {
+        orWaitForTheNextSurface([] {
+            enterGame([] {
+                runPostedJobs();
+                if (!surfaceHasArea) return;
+                launchIsDue = false;
+                theApp->launch();
+            });
+        });
+    }
+    if (onFrameLoop() && !launchIsDue) enterGame([=] { session->engine.frame(elapsed > 0 ? elapsed : 0); });
 }
 
 // ---- On any thread

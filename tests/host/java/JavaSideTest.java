@@ -16,7 +16,8 @@ import java.util.stream.Stream;
 
 /**
  * Plays the app's Java side against the real library. Arguments: the pack's folder and the library's file, and
- * "few-threads" for a process that cannot start its threads at first, run as a user for whom a limit holds.
+ * "few-threads" for a process that cannot start its threads at first, run as a user for whom a limit holds, or
+ * "no-folder" for a game given no writable folder, which runs in a process of its own in a working folder of its own.
  */
 public class JavaSideTest {
     static final int WIDTH = 640, HEIGHT = 384;
@@ -28,6 +29,8 @@ public class JavaSideTest {
     static native int pixelAt(int x, int y);
     /** Has the running game ask for a picture to be saved to the gallery, by a name with an emoji and an accent. */
     static native void saveToGallery();
+    /** Has the running game save a screenshot of its scene, and ask for it to be shared. */
+    static native void shareScreenshot();
     /** On the calling thread. */
     static native String decimalPoint();
     /** Lets the process start no thread, or lifts that. */
@@ -49,18 +52,30 @@ public class JavaSideTest {
                 waitsForASurfaceOnWhichTheGameCanStart();
                 return;
             }
+            if (arguments.length > 2 && arguments[2].equals("no-folder")) {
+                savesNothingWithoutAFolder(arguments);
+                return;
+            }
+            if (arguments.length > 2 && arguments[2].equals("no-folder-here")) {
+                playsWithoutAFolder();
+                return;
+            }
             Files.writeString(data.resolve("settings.json"), "{\"Volume\": 0.25}");
             exportsOnlyTheDeclaredNatives(arguments[1]);
             launchesWithThePackMountedBefore();
             takesCallbacksFromAnotherThread();
             isNotEnteredAgainFromARequest();
+            startsAgainFromARequest();
             survivesNulls();
             handsOnTouchesAndTheBackKey();
             takesCallbacksWhilePaused();
             startsAgainOnANewSurface();
+            laysOutAtTheFirstFrameWithAnArea();
             keepsItsNumbersAndTheHostsLocale();
             handsTextToJavaAsItIs();
         } finally {
+            // The game goes to the background, and so what it stored is on the disk before the folder is removed.
+            nativePause();
             try (Stream<Path> files = Files.list(data)) {
                 files.forEach(file -> file.toFile().delete());
             }
@@ -137,6 +152,19 @@ public class JavaSideTest {
         nativeResume();
     }
 
+    /** The running game is not pulled from under the request: the new one starts once the native has returned. */
+    static void startsAgainFromARequest() {
+        requests.clear();
+        AppActivity.onMoreApps = () -> nativeSurfaceCreated(WIDTH, HEIGHT, data.toString());
+        tap(970, 60);
+        AppActivity.onMoreApps = () -> {};
+        check(requests.contains("moreApps") && pixelAt(5, 5) != 0, "the splash is drawn again");
+        play(0.5);
+        check(!requests.contains("showMore"), "the new game has not reached its main screen yet");
+        play(2.5);
+        check(requests.contains("showMore"), "the new game goes on to its main screen");
+    }
+
     static void survivesNulls() {
         AndroidJNI.getMountFilePath(null);
         AndroidJNI.getMorePath(null);
@@ -186,6 +214,26 @@ public class JavaSideTest {
     }
 
     /**
+     * A surface of no area lays nothing out, and one that is resized before its first frame is laid out at its new size:
+     * the main screen's privacy button is where it belongs.
+     */
+    static void laysOutAtTheFirstFrameWithAnArea() {
+        // The size that the surface is created with, and the seconds played at it before it gets the test's size.
+        int[][] cases = {{0, 0, 1}, {0, 384, 1}, {640, 0, 1}, {1, 384, 0}, {10, 384, 0}, {320, 384, 0}, {384, 640, 0}};
+        for (int[] created : cases) {
+            makeSurface(WIDTH, HEIGHT);
+            nativeSurfaceCreated(created[0], created[1], data.toString());
+            play(created[2]);
+            nativeSurfaceChanged(WIDTH, HEIGHT);
+            play(3);
+            requests.clear();
+            tap(100, 30);
+            check(requests.contains("url @KELMORATH_PRIVACY_URL@"),
+                  "the privacy button of a surface created at " + created[0] + " x " + created[1]);
+        }
+    }
+
+    /**
      * The second surface's store has read what the first one's wrote. And the game runs in the C locale: Java that it
      * calls in a native finds the thread in it, whatever the readers of its files do on their own.
      */
@@ -223,6 +271,51 @@ public class JavaSideTest {
         play(0.5);
         check(pixelAt(5, 5) != 0, "the next surface starts the game, with the pack mounted before");
         check(stored("\"isObbLoaded\": true"), "the mount is stored");
+    }
+
+    static void savesNothingWithoutAFolder(String[] arguments) throws Exception {
+        Path working = Files.createTempDirectory("kelmorath-working");
+        Process game = new ProcessBuilder(ProcessHandle.current().info().command().orElseThrow(), "-Xcheck:jni",
+                                          "-Djava.library.path=" + System.getProperty("java.library.path"), "-cp",
+                                          System.getProperty("java.class.path"), "JavaSideTest", arguments[0],
+                                          arguments[1], "no-folder-here")
+                           .directory(working.toFile())
+                           .redirectOutput(ProcessBuilder.Redirect.INHERIT)
+                           .start();
+        String log = new String(game.getErrorStream().readAllBytes());
+        System.err.print(log);
+        check(game.waitFor() == 0, "the game without a folder has played");
+        String refusal = "kelmorath: no writable folder was given; nothing will be saved\n";
+        check(log.split(refusal, -1).length == 3, "each surface without a folder is refused with one line");
+        try (Stream<Path> files = Files.list(working)) {
+            check(files.count() == 0, "nothing is written to the working folder " + working);
+        }
+        Files.delete(working);
+    }
+
+    /** In a working folder that must stay empty, with a null and an empty folder, and then with one. */
+    static void playsWithoutAFolder() throws Exception {
+        AndroidJNI.getMountFilePath(pack);
+        for (String folder : new String[] {null, ""}) {
+            makeSurface(WIDTH, HEIGHT);
+            nativeSurfaceCreated(WIDTH, HEIGHT, folder);
+            play(3);
+            requests.clear();
+            tap(100, 30);
+            check(requests.contains("url @KELMORATH_PRIVACY_URL@"), "the game plays without a folder");
+            shareScreenshot();
+            play(0.5);
+            // What is stored reaches the disk before the game goes to the background.
+            nativePause();
+            nativeResume();
+        }
+        makeSurface(WIDTH, HEIGHT);
+        nativeSurfaceCreated(WIDTH, HEIGHT, data.toString());
+        play(0.5);
+        check(stored("\"AdScaleRatio\": 1.0"), "a game started with a folder saves");
+        shareScreenshot();
+        play(0.5);
+        check(Files.exists(data.resolve("Image_Save.png")), "and saves its pictures");
     }
 
     static void handsTextToJavaAsItIs() {
