@@ -181,6 +181,18 @@ TEST_F(Files, ScrambledOnesCrashNothing) {
     events.clear();
 }
 
+TEST_F(Files, APropertyListCutInATagIsDamagedAndReadNoFurther) {
+    const std::string whole = "<plist><dict><key>rate</key><integer>1</integer></dict></plist>";
+    int count = 0;
+    for (const std::string& bytes : std::initializer_list<std::string>{"<", "<<", "</", "<dict", "<!--",
+                                                                       whole.substr(0, 15), whole.substr(0, 33)}) {
+        const std::string name = file(fmt::format("cut {}.plist", ++count), bytes);
+        mayBeMissing.insert(name);
+        EXPECT_FALSE(*Plist::load(name)) << bytes;
+        EXPECT_EQ(timesOf("missing", name).size(), 1) << bytes;
+    }
+}
+
 TEST_F(Files, OnesNestedDeeperThanAHundredAreReportedOnceByName) {
     // A member of the root, nested in arrays, which no reader looks at.
     const auto nested = [](const std::string& sample, int arrays) {
