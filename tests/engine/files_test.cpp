@@ -431,6 +431,24 @@ TEST_F(Files, AJpegInAColourSpaceThatCannotBeReadSaysWhichItIs) {
     }
 }
 
+TEST_F(Files, APictureWithASideLongerThanAPictureMayHaveIsReportedAsTooLarge) {
+    constexpr int kLongest = kLongestPictureSide;
+    Image(kLongest, 1).savePng(writablePath("widest.png"), Image::Alpha::Keep);
+    Image(kLongest + 1, 1).savePng(writablePath("too wide.png"), Image::Alpha::Keep);
+    Image(1, kLongest + 1).savePng(writablePath("too tall.png"), Image::Alpha::Keep);
+    // A grey JPEG of blocks of 8 by 8.
+    file("too wide.jpg", jpeg(std::vector<std::uint8_t>(std::size_t{kLongest + 8} * 8, 128), TJPF_GRAY));
+    for (const auto& [name, damaged] : {std::pair(writablePath("widest.png"), false),
+                                        {writablePath("too wide.png"), true},
+                                        {writablePath("too tall.png"), true},
+                                        {writablePath("too wide.jpg"), true}}) {
+        if (damaged) mayBeMissing.insert(name);
+        use(name);
+        EXPECT_EQ(timesOf("missing", name).size(), damaged ? 1 : 0) << name;
+        EXPECT_EQ(logged(fmt::format("\"{}\": larger than {} pixels on a side", name, kLongest)), damaged) << name;
+    }
+}
+
 TEST_F(Files, APictureSavedOffTheFrameIsReadBackNewAndHeardOfAtTheNextStep) {
     std::filesystem::create_directory(writablePath("a folder.png"));
     for (const auto& [name, saved] : {std::pair("fresh.png", true), {"old.png", true}, {"a folder.png", false}}) {

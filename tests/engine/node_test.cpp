@@ -129,5 +129,35 @@ TEST_F(Nodes, AParticleFileWithANumberOutOfRangeIsDamaged) {
     }
 }
 
+/// Each particle is filled in every frame, so what those alive at once may cover is bounded, not each number alone:
+/// here 2,000 particles, or as many as half a second emits, as squares of their widths.
+TEST_F(Nodes, AParticleFileThatMayCoverMoreThanAFrameCanFillIsDamaged) {
+    picture("p.png", {8, 8}, kRed);
+    const std::tuple<const char*, const char*, const char*, bool> cases[] = {
+        {"<real>39</real>", "<real>1</real>", "<real>-1</real>", false},
+        {"<real>40</real>", "<real>1</real>", "<real>-1</real>", true},
+        {"<array><real>-40</real><real>10</real></array>", "<real>1</real>", "<real>-1</real>", true},
+        {"<real>20</real>", "<real>2</real>", "<real>-1</real>", true},
+        {"<real>20</real>", "<real>-2</real>", "<real>-1</real>", true},
+        {"<real>40</real>", "<real>0.5</real>", "<real>0.5</real>", false},
+        {"<real>100000</real>", "<real>1000</real>", "<real>-1</real>", true},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& [size, endScale, duration, damaged] = cases[i];
+        const std::string name =
+            file(fmt::format("cover {}.plist", i),
+                 fmt::format("<plist><dict><key>texture</key><string>p.png</string><key>rate</key><real>2000</real>"
+                             "<key>life</key><real>3600</real><key>size</key>{}<key>endScale</key>{}"
+                             "<key>duration</key>{}</dict></plist>",
+                             size, endScale, duration));
+        if (damaged) mayBeMissing.insert(name);
+        auto* system = stage->add<ParticleSystem>(0, name);
+        step();
+        EXPECT_EQ(system->particleCount() == 0, damaged) << i;
+        EXPECT_EQ(timesOf("missing", name).size(), damaged ? 1 : 0) << i;
+        system->removeFromParent();
+    }
+}
+
 } // namespace
 } // namespace kelmorath
