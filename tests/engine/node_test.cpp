@@ -77,6 +77,28 @@ TEST_F(Nodes, ALabelWrapsAndShrinksFromItsNominalSizeAtEachText) {
     EXPECT_GT(stage->add<Label>(0, "x", FontName{.name = "No Such Font", .system = true}, 40)->width(), 0);
 }
 
+TEST_F(Nodes, ALabelShrinksToTheLargestSizeThatFitsItsBox) {
+    const FontName font{"arialbd_0.ttf"};
+    const std::string text = "one two three four five six seven eight nine ten eleven";
+    const auto laidOut = [&](float size, Vec2 box) {
+        auto* label = stage->add<Label>(0, text, font, size);
+        label->setBox(box);
+        return label;
+    };
+    const auto fits = [&](float size, Vec2 box) {
+        const Vec2 room = laidOut(size, box)->textSize();
+        return room.x <= box.x && room.y <= box.y;
+    };
+    for (const Vec2 box : {Vec2(2000, 100), {600, 100}, {300, 100}, {200, 300}, {120, 40}, {60, 20}, {10, 10}}) {
+        Label* label = laidOut(40, box);
+        label->setShrinkToFit(true);
+        const float fitted = label->fittedFontSize();
+        EXPECT_TRUE(fitted == 4 || fits(fitted, box)) << box.x << " " << box.y;
+        EXPECT_TRUE(fitted == 40 || !fits(fitted + 1, box)) << box.x << " " << box.y;
+        EXPECT_EQ(label->textSize(), laidOut(fitted, box)->textSize()) << box.x << " " << box.y;
+    }
+}
+
 TEST_F(Nodes, ParticlesStayWhereTheyWereEmittedAndTheSystemEnds) {
     picture("p.png", {8, 8}, kRed);
     const auto plist = file("puff.plist", R"(<plist><dict><key>texture</key><string>p.png</string>
