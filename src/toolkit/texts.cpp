@@ -2,8 +2,10 @@
 
 #include "engine/files/assets.h"
 #include "engine/files/plist.h"
+#include "engine/files/ranges.h"
 #include "engine/files/store.h"
 
+#include <fmt/core.h>
 #include <fmt/printf.h>
 
 #include <numeric>
@@ -15,8 +17,10 @@ std::string QevMultiLanguageString(const std::string& key) {
     LanguageID = kGameLanguage;
     const auto texts = Plist::load(file);
     const Plist& text = (*texts)[key].at(kGameLanguage);
-    if (text.isText) return text.text;
-    assets().reportMissing(file + ": " + key, text ? "not a text" : "no such text");
+    if (text.isText && text.text.size() <= kLongestText) return text.text;
+    assets().reportMissing(file + ": " + key, !text         ? "no such text"
+                                              : text.isText ? fmt::format("longer than {} bytes", kLongestText)
+                                                            : "not a text");
     return "";
 }
 

@@ -116,6 +116,35 @@ TEST_F(Drawing, ALabelSitsAtTheTopOfItsBoxInItsColourAndOutline) {
     EXPECT_EQ(frame.at(ink.left() - 2, ink.center().y), kYellow);
 }
 
+TEST_F(Drawing, ALabelDrawsNoCharacterThatLiesWhollyOutsideItsBox) {
+    const FontName font{"arialbd_0.ttf"};
+    const Vec2 cell = stage->add<Label>(0, "H", font, 40)->size();
+    // Lines below the box, and a word too long for it; centred, one passes its top too.
+    for (const auto& [text, lines, down] : {std::tuple("HH\nHH\nHH", 1.F, Label::Down::Top),
+                                            {"HH\nHH\nHH\nHH\nHH", 1.F, Label::Down::Center},
+                                            {"HHHHHHHHHHHHHHHHHHHH", 1.F, Label::Down::Top},
+                                            {"HH HH", 2.F, Label::Down::Top}}) {
+        stage->removeAllChildren();
+        auto* label = stage->add<Label>(0, text, font, 40);
+        label->setBox({3 * cell.x, lines * cell.y});
+        label->setAlignment(Label::Across::Left, down);
+        label->setPosition({500, 400});
+        label->setColor(kRed);
+        const Rect box = Rect::around({500, 400}, label->size());
+
+        const Image frame = director().snapshot();
+        int inside = 0;
+        int outside = 0;
+        for (int y = 0; y < 768; ++y) {
+            for (int x = 0; x < 1024; ++x) {
+                if (frame.at(x, y) == kRed) ++(box.contains({x, y}) ? inside : outside);
+            }
+        }
+        EXPECT_GT(inside, 0) << text;
+        EXPECT_EQ(outside, 0) << text;
+    }
+}
+
 TEST_F(Drawing, IntoATextureStampsPersistAndReadBackUpright) {
     stage->setScale(0.5);
     Sprite* stamp = addBlock(stage, kRed, {}, 0, {10, 10});

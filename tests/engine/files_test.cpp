@@ -181,6 +181,18 @@ TEST_F(Files, ScrambledOnesCrashNothing) {
     events.clear();
 }
 
+TEST_F(Files, APropertyListCutInATagIsDamagedAndReadNoFurther) {
+    const std::string whole = "<plist><dict><key>rate</key><integer>1</integer></dict></plist>";
+    int count = 0;
+    for (const std::string& bytes : std::initializer_list<std::string>{"<", "<<", "</", "<dict", "<!--",
+                                                                       whole.substr(0, 15), whole.substr(0, 33)}) {
+        const std::string name = file(fmt::format("cut {}.plist", ++count), bytes);
+        mayBeMissing.insert(name);
+        EXPECT_FALSE(*Plist::load(name)) << bytes;
+        EXPECT_EQ(timesOf("missing", name).size(), 1) << bytes;
+    }
+}
+
 TEST_F(Files, OnesNestedDeeperThanAHundredAreReportedOnceByName) {
     // A member of the root, nested in arrays, which no reader looks at.
     const auto nested = [](const std::string& sample, int arrays) {
@@ -416,6 +428,24 @@ TEST_F(Files, AJpegInAColourSpaceThatCannotBeReadSaysWhichItIs) {
         EXPECT_EQ(timesOf("missing", name).size(), 1) << channels;
         EXPECT_TRUE(logged(fmt::format("\"{}\": a JPEG picture in a colour space of {} channels", name, channels)))
             << channels;
+    }
+}
+
+TEST_F(Files, APictureWithASideLongerThanAPictureMayHaveIsReportedAsTooLarge) {
+    constexpr int kLongest = kLongestPictureSide;
+    Image(kLongest, 1).savePng(writablePath("widest.png"), Image::Alpha::Keep);
+    Image(kLongest + 1, 1).savePng(writablePath("too wide.png"), Image::Alpha::Keep);
+    Image(1, kLongest + 1).savePng(writablePath("too tall.png"), Image::Alpha::Keep);
+    // A grey JPEG of blocks of 8 by 8.
+    file("too wide.jpg", jpeg(std::vector<std::uint8_t>(std::size_t{kLongest + 8} * 8, 128), TJPF_GRAY));
+    for (const auto& [name, damaged] : {std::pair(writablePath("widest.png"), false),
+                                        {writablePath("too wide.png"), true},
+                                        {writablePath("too tall.png"), true},
+                                        {writablePath("too wide.jpg"), true}}) {
+        if (damaged) mayBeMissing.insert(name);
+        use(name);
+        EXPECT_EQ(timesOf("missing", name).size(), damaged ? 1 : 0) << name;
+        EXPECT_EQ(logged(fmt::format("\"{}\": larger than {} pixels on a side", name, kLongest)), damaged) << name;
     }
 }
 

@@ -77,6 +77,28 @@ TEST_F(Nodes, ALabelWrapsAndShrinksFromItsNominalSizeAtEachText) {
     EXPECT_GT(stage->add<Label>(0, "x", FontName{.name = "No Such Font", .system = true}, 40)->width(), 0);
 }
 
+TEST_F(Nodes, ALabelShrinksToTheLargestSizeThatFitsItsBox) {
+    const FontName font{"arialbd_0.ttf"};
+    const std::string text = "one two three four five six seven eight nine ten eleven";
+    const auto laidOut = [&](float size, Vec2 box) {
+        auto* label = stage->add<Label>(0, text, font, size);
+        label->setBox(box);
+        return label;
+    };
+    const auto fits = [&](float size, Vec2 box) {
+        const Vec2 room = laidOut(size, box)->textSize();
+        return room.x <= box.x && room.y <= box.y;
+    };
+    for (const Vec2 box : {Vec2(2000, 100), {600, 100}, {300, 100}, {200, 300}, {120, 40}, {60, 20}, {10, 10}}) {
+        Label* label = laidOut(40, box);
+        label->setShrinkToFit(true);
+        const float fitted = label->fittedFontSize();
+        EXPECT_TRUE(fitted == 4 || fits(fitted, box)) << box.x << " " << box.y;
+        EXPECT_TRUE(fitted == 40 || !fits(fitted + 1, box)) << box.x << " " << box.y;
+        EXPECT_EQ(label->textSize(), laidOut(fitted, box)->textSize()) << box.x << " " << box.y;
+    }
+}
+
 TEST_F(Nodes, ParticlesStayWhereTheyWereEmittedAndTheSystemEnds) {
     picture("p.png", {8, 8}, kRed);
     const auto plist = file("puff.plist", R"(<plist><dict><key>texture</key><string>p.png</string>
@@ -125,6 +147,36 @@ TEST_F(Nodes, AParticleFileWithANumberOutOfRangeIsDamaged) {
         wait(0.5);
         EXPECT_EQ(system->particleCount() == 0, damaged) << key << value;
         EXPECT_EQ(timesOf("missing", name).size(), damaged ? 1 : 0) << key << value;
+        system->removeFromParent();
+    }
+}
+
+/// Each particle is filled in every frame, so what those alive at once may cover is bounded, not each number alone:
+/// here 2,000 particles, or as many as half a second emits, as squares of their widths.
+TEST_F(Nodes, AParticleFileThatMayCoverMoreThanAFrameCanFillIsDamaged) {
+    picture("p.png", {8, 8}, kRed);
+    const std::tuple<const char*, const char*, const char*, bool> cases[] = {
+        {"<real>39</real>", "<real>1</real>", "<real>-1</real>", false},
+        {"<real>40</real>", "<real>1</real>", "<real>-1</real>", true},
+        {"<array><real>-40</real><real>10</real></array>", "<real>1</real>", "<real>-1</real>", true},
+        {"<real>20</real>", "<real>2</real>", "<real>-1</real>", true},
+        {"<real>20</real>", "<real>-2</real>", "<real>-1</real>", true},
+        {"<real>40</real>", "<real>0.5</real>", "<real>0.5</real>", false},
+        {"<real>100000</real>", "<real>1000</real>", "<real>-1</real>", true},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& [size, endScale, duration, damaged] = cases[i];
+        const std::string name =
+            file(fmt::format("cover {}.plist", i),
+                 fmt::format("<plist><dict><key>texture</key><string>p.png</string><key>rate</key><real>2000</real>"
+                             "<key>life</key><real>3600</real><key>size</key>{}<key>endScale</key>{}"
+                             "<key>duration</key>{}</dict></plist>",
+                             size, endScale, duration));
+        if (damaged) mayBeMissing.insert(name);
+        auto* system = stage->add<ParticleSystem>(0, name);
+        step();
+        EXPECT_EQ(system->particleCount() == 0, damaged) << i;
+        EXPECT_EQ(timesOf("missing", name).size(), damaged ? 1 : 0) << i;
         system->removeFromParent();
     }
 }

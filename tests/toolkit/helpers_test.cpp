@@ -1,4 +1,5 @@
 #include "engine/files/assets.h"
+#include "engine/files/ranges.h"
 #include "engine/files/store.h"
 #include "support/stage_test.h"
 #include "toolkit/bone_sprite.h"
@@ -155,19 +156,29 @@ TEST_F(Helpers, ATouchBeganMenuWantsExactlyTheSameXAndSwallowsNothing) {
     EXPECT_EQ(trace, "l!l");
 }
 
-TEST_F(Helpers, ATextThatIsMissingOrTooShortIsEmptyAndReported) {
+TEST_F(Helpers, ATextThatIsMissingTooShortOrTooLongIsEmptyAndReported) {
     std::string languages;
     for (int i = 0; i <= 10; ++i) languages += getFormatedString("<string>hello %d</string>", i);
+    const auto inEveryLanguage = [](const std::string& text) {
+        std::string languages;
+        for (int i = 0; i <= 10; ++i) languages += "<string>" + text + "</string>";
+        return "<array>" + languages + "</array>";
+    };
+    const std::string longest(kLongestText, 'x');
     file("MultiLanguage.plist", "<plist><dict><key>whole</key><array>" + languages +
-                                    "</array><key>short</key><array><string>x</string></array></dict></plist>");
+                                    "</array><key>short</key><array><string>x</string></array><key>longest</key>" +
+                                    inEveryLanguage(longest) + "<key>long</key>" + inEveryLanguage(longest + "x") +
+                                    "</dict></plist>");
     assets().setSearchPath(writableFolder());
-    mayBeMissing = {"MultiLanguage.plist: short", "MultiLanguage.plist: absent"};
+    mayBeMissing = {"MultiLanguage.plist: short", "MultiLanguage.plist: absent", "MultiLanguage.plist: long"};
 
     LanguageID = 3;
     EXPECT_EQ(QevMultiLanguageString("whole"), "hello 10");
     EXPECT_EQ(LanguageID, 10);
-    EXPECT_EQ(QevMultiLanguageString("short") + QevMultiLanguageString("absent"), "");
-    EXPECT_EQ(namesOf("missing").size(), 2);
+    EXPECT_EQ(QevMultiLanguageString("longest"), longest);
+    EXPECT_EQ(QevMultiLanguageString("short") + QevMultiLanguageString("absent") + QevMultiLanguageString("long"), "");
+    EXPECT_EQ(namesOf("missing").size(), 3);
+    EXPECT_TRUE(logged(fmt::format("\"MultiLanguage.plist: long\": longer than {} bytes", kLongestText)));
 }
 
 TEST_F(Helpers, TheTextsAreReadOnceAndAgainOnlyWhenTheirFileMayHaveChanged) {

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/files/assets.h"
+#include "engine/files/ranges.h"
 #include "engine/log.h"
 #include "engine/threads.h"
 
@@ -20,8 +21,6 @@
 namespace kelmorath {
 namespace {
 
-constexpr int kLongestSide = 8192;
-
 struct Png : png_image {
     Png() : png_image{.version = PNG_IMAGE_VERSION} {}
     Png(const Png&) = delete;
@@ -38,6 +37,22 @@ bool isPng(std::string_view file) {
 
 const unsigned char* bytesOf(std::string_view file) {
     return reinterpret_cast<const unsigned char*>(file.data());
+}
+
+/// The size that the file's header tells, or none.
+glm::ivec2 declaredSize(std::string_view file) {
+    glm::ivec2 size{};
+    if (isPng(file)) {
+        if (Png png; png.open(file)) size = {png.width, png.height};
+        return size;
+    }
+    const Jpeg jpeg(tjInitDecompress());
+    int sampling = 0;
+    if (tjDecompressHeader2(jpeg.get(), const_cast<unsigned char*>(bytesOf(file)), file.size(), &size.x, &size.y,
+                            &sampling) != 0) {
+        return {};
+    }
+    return size;
 }
 
 /// A premultiplied channel as a PNG file holds it, and back: the two ways need not meet at the same value.
@@ -246,18 +261,8 @@ PictureWriter& pictureWriter() {
 } // namespace
 
 std::optional<glm::ivec2> Image::measure(std::string_view file) {
-    glm::ivec2 size{};
-    if (isPng(file)) {
-        if (Png png; png.open(file)) size = {png.width, png.height};
-    } else {
-        const Jpeg jpeg(tjInitDecompress());
-        int sampling = 0;
-        if (tjDecompressHeader2(jpeg.get(), const_cast<unsigned char*>(bytesOf(file)), file.size(), &size.x, &size.y,
-                                &sampling) != 0) {
-            return std::nullopt;
-        }
-    }
-    if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > kLongestSide) return std::nullopt;
+    const glm::ivec2 size = declaredSize(file);
+    if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > kLongestPictureSide) return std::nullopt;
     return size;
 }
 
@@ -274,6 +279,9 @@ std::string Image::fault(std::string_view file) {
     const int channels = isPng(file) ? 0 : layoutOf(file).channels;
     if (channels != 0 && channels != 1 && channels != 3 && channels != 4) {
         return fmt::format("a JPEG picture in a colour space of {} channels, which cannot be read", channels);
+    }
+    if (const glm::ivec2 size = declaredSize(file); std::max(size.x, size.y) > kLongestPictureSide) {
+        return fmt::format("larger than {} pixels on a side, the most for a picture", kLongestPictureSide);
     }
     return "not a whole PNG or JPEG picture";
 }

@@ -21,19 +21,19 @@ namespace {
 const Plist kAbsent;
 
 /// Calls visit(tag, end) on each tag of the XML, with its text past the '<' and the offset past its '>', for as long
-/// as it returns true. What a comment or character data holds is no tag.
+/// as it returns true. What a comment or character data holds is no tag, and neither is a '<' that is never closed.
 template <class Visit>
 void forEachTag(std::string_view xml, Visit visit) {
     for (std::size_t at = xml.find('<'); at != std::string_view::npos; at = xml.find('<', at)) {
         const std::string_view tag = xml.substr(at + 1);
         const auto past = [&](std::string_view end) {
             const std::size_t found = xml.find(end, at + 1);
-            return found == std::string_view::npos ? xml.size() : found + end.size();
+            return found == std::string_view::npos ? found : found + end.size();
         };
         const bool comment = tag.starts_with("!--");
         const bool characters = tag.starts_with("![CDATA[");
         at = comment ? past("-->") : characters ? past("]]>") : past(">");
-        if (!comment && !characters && !visit(tag, at)) return;
+        if (at == std::string_view::npos || (!comment && !characters && !visit(tag, at))) return;
     }
 }
 

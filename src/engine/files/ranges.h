@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 
@@ -26,6 +27,21 @@ constexpr Range kAngle{-36'000, 36'000, "an angle"};
 constexpr Range kScale{-1'000, 1'000, "a scale"};
 constexpr Range kTime{0, 3'600, "a time"};
 constexpr Range kShade{0, 1, "a colour"};
+
+/// The most pixels on either side of a picture. A larger one is damaged, and is not decoded.
+constexpr int kLongestPictureSide = 8192;
+
+/// The most bytes of one of the texts. A longer one shows as a blank, as one that is missing does.
+constexpr std::size_t kLongestText = 2'000;
+
+/// The most shapes that a body of a physics shape file may have, and all its bodies together. A file with more is
+/// damaged: Box2D pairs each shape with every other that it overlaps, so that a pile of them outlasts a frame.
+constexpr std::size_t kMostShapesOfABody = 64;
+constexpr std::size_t kMostShapesOfAFile = 256;
+
+/// The most square points that the particles of a system may cover at once, as squares of their widths: four
+/// windows of 1024 x 768. A system that may cover more is damaged, as each particle is filled in every frame.
+constexpr double kMostParticleCover = 4.0 * 1024 * 768;
 
 /// The most bytes that a kind of file may hold. One that holds more is damaged, and no more of it is read.
 struct FileSize {

@@ -5,6 +5,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kelmorath {
 namespace {
@@ -83,12 +84,30 @@ std::vector<Label::Line> Label::wrap(const std::u32string& characters, float fon
 void Label::layOut() {
     constexpr float kSmallestSize = 4;
     const std::u32string characters = decodeUtf8(text_);
-    for (fittedSize_ = fontSize_;; --fittedSize_) {
-        lines_ = wrap(characters, fittedSize_);
+    float laidOutAt = 0;
+    const auto fitsAt = [&](float fontSize) {
+        lines_ = wrap(characters, fontSize);
+        laidOutAt = fontSize;
         textSize_ = {std::ranges::max(lines_, {}, &Line::width).width,
-                     static_cast<float>(lines_.size()) * typeface_.lineHeight() * fittedSize_};
-        const bool fits = (box_.x <= 0 || textSize_.x <= box_.x) && (box_.y <= 0 || textSize_.y <= box_.y);
-        if (fits || !shrink_ || fittedSize_ <= kSmallestSize) break;
+                     static_cast<float>(lines_.size()) * typeface_.lineHeight() * fontSize};
+        return (box_.x <= 0 || textSize_.x <= box_.x) && (box_.y <= 0 || textSize_.y <= box_.y);
+    };
+    // The sizes are the font's and each a point smaller, down to the first at or below the smallest, which is taken
+    // whether it fits or not; a smaller size never needs more room, so the largest that fits is searched for.
+    fittedSize_ = fontSize_;
+    if (!fitsAt(fontSize_) && shrink_ && fontSize_ > kSmallestSize) {
+        int tooLarge = 0;
+        int taken = static_cast<int>(std::ceil(fontSize_ - kSmallestSize));
+        while (taken - tooLarge > 1) {
+            const int middle = (tooLarge + taken) / 2;
+            if (fitsAt(fontSize_ - static_cast<float>(middle))) {
+                taken = middle;
+            } else {
+                tooLarge = middle;
+            }
+        }
+        fittedSize_ = fontSize_ - static_cast<float>(taken);
+        if (laidOutAt != fittedSize_) fitsAt(fittedSize_);
     }
     setSize({box_.x > 0 ? box_.x : textSize_.x, box_.y > 0 ? box_.y : textSize_.y});
 }
@@ -106,19 +125,31 @@ void Label::drawCoat(Renderer& renderer, const Transform& transform, Tint tint, 
     const float shareOnTheLeft = static_cast<float>(across_) / 2;
     const float gapAbove = down_ == Down::Center ? (height() - textSize_.y) / 2 : 0;
 
+    // A character whose pen lies farther than a line from the box cannot reach into it, and is not even looked up.
+    const Rect box{{0, 0}, size()};
+    const float lineHeight = typeface_.lineHeight() * fittedSize_;
+    const Rect near{box.origin - lineHeight - swell, box.size + 2 * (lineHeight + swell)};
+
     Vec2 pen{0, height() - gapAbove - typeface_.ascent() * fittedSize_};
     for (const Line& line : lines_) {
+        if (pen.y < near.bottom()) break;
         pen.x = (width() - line.width) * shareOnTheLeft;
         for (const char32_t character : line.characters) {
-            if (const auto& glyph = fonts().glyph({&typeface_, character, fittedSize_, swell}); glyph.page) {
-                renderer.draw(glyph.page, transform,
-                              {.box = {pen + coat.offset + glyph.box.origin, glyph.box.size},
-                               .part = glyph.part,
-                               .tint = tint * toTint(coat.color)});
+            if (pen.y > near.top() || pen.x > near.right()) break;
+            const float advance = typeface_.advance(character) * fittedSize_;
+            if (pen.x + advance >= near.left()) {
+                const auto& glyph = fonts().glyph({&typeface_, character, fittedSize_, swell});
+                // Neither it nor its outline and shadow are drawn where it lies wholly outside the box.
+                if (const Rect placed{pen + glyph.box.origin, glyph.box.size}; glyph.page && placed.intersects(box)) {
+                    renderer.draw(glyph.page, transform,
+                                  {.box = {placed.origin + coat.offset, placed.size},
+                                   .part = glyph.part,
+                                   .tint = tint * toTint(coat.color)});
+                }
             }
-            pen.x += typeface_.advance(character) * fittedSize_;
+            pen.x += advance;
         }
-        pen.y -= typeface_.lineHeight() * fittedSize_;
+        pen.y -= lineHeight;
     }
 }
 

@@ -6,6 +6,8 @@
 #include "engine/random.h"
 #include "engine/render/texture.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -53,6 +55,10 @@ ParticleSystem::ParticleSystem(std::string file) : file_(std::move(file)) {
             .endAlpha = plist["endAlpha"].number(kScale, 0),
             .blend = plist["additive"].integer() != 0 ? kBlendAdd : kBlendNormal,
         };
+        if (const double cover = recipe_.cover(); cover > kMostParticleCover) {
+            throw std::runtime_error(fmt::format("its particles may cover {:.0f} square points, more than {:.0f}",
+                                                 cover, kMostParticleCover));
+        }
         for (const Plist& color : plist["colors"].items) {
             recipe_.colors.emplace_back(color.at(0).number(kShade, 0), color.at(1).number(kShade, 0),
                                         color.at(2).number(kShade, 0), color.at(3).number(kShade, 1));
@@ -64,6 +70,14 @@ ParticleSystem::ParticleSystem(std::string file) : file_(std::move(file)) {
     }
     if (recipe_.colors.empty()) recipe_.colors.emplace_back(1);
     restart();
+}
+
+double ParticleSystem::Recipe::cover() const {
+    const double longestLife = std::max(life.x, life.y);
+    const double span = duration >= 0 ? std::min(longestLife, duration) : longestLife;
+    const double alive = std::min<double>(kMostParticles, std::ceil(rate * span));
+    const double width = std::max(std::abs(size.x), std::abs(size.y)) * std::max(1.F, std::abs(endScale));
+    return alive * width * width;
 }
 
 void ParticleSystem::restart() {

@@ -37,6 +37,9 @@ private:
         float endAlpha = 0;
         std::vector<Tint> colors;
         Blend blend;
+
+        /// The square points that the particles alive at once may cover, as squares of their largest widths.
+        double cover() const;
     };
 
     struct Particle {

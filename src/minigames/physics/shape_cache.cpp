@@ -99,6 +99,9 @@ BodyDef GB2ShapeCache::bodyOf(const Plist& entry, float ratio, const std::string
         const std::string* id = values["id"] ? &*ids_.insert(values["id"].text).first : nullptr;
         const auto append = [&](std::unique_ptr<b2Shape> shape) {
             if (!shape) return logLine(R"("{}": skipping an impossible shape of "{}")", file, entry.key);
+            if (body.fixtures.size() == kMostShapesOfABody) {
+                throw std::runtime_error(fmt::format("\"{}\" has more than {} shapes", entry.key, kMostShapesOfABody));
+            }
             body.fixtures.push_back(fixtureOf(values, std::move(shape), id));
         };
         if (values["fixture_type"].text == "CIRCLE") {
@@ -125,8 +128,13 @@ void GB2ShapeCache::addShapesWithFile(const std::string& plist) {
     try {
         ratio = file["metadata"]["ptm_ratio"].number(kRatio, 0);
         if (ratio <= 0) return assets().reportMissing(plist, "not a shape file");
+        std::size_t shapes = 0;
         for (const Plist& entry : file["bodies"].items) {
-            if (!entry["fixtures"].items.empty()) bodies[entry.key] = bodyOf(entry, ratio, plist);
+            if (entry["fixtures"].items.empty()) continue;
+            shapes += (bodies[entry.key] = bodyOf(entry, ratio, plist)).fixtures.size();
+            if (shapes > kMostShapesOfAFile) {
+                throw std::runtime_error(fmt::format("more than {} shapes in all", kMostShapesOfAFile));
+            }
         }
     } catch (const std::runtime_error& error) {
         return assets().reportMissing(plist, error.what());

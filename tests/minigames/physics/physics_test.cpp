@@ -1,3 +1,4 @@
+#include "engine/files/ranges.h"
 #include "minigames/physics/contact_listener.h"
 #include "minigames/physics/debug_draw.h"
 #include "minigames/physics/pixel_collision.h"
@@ -141,6 +142,40 @@ TEST_F(Physics, AShapeFileWithANumberOutOfRangeIsDamaged) {
     AddGB2ShapeFile(tiny);
     EXPECT_EQ(gbox2d::GB2ShapeCache::getInstance().find("tiny"), nullptr);
     EXPECT_EQ(timesOf("missing", tiny).size(), 1);
+}
+
+/// Box2D pairs every shape with each that it overlaps, so that many on top of each other would outlast a frame.
+TEST_F(Physics, AShapeFileWithMoreShapesThanAFrameCanStepIsDamaged) {
+    const auto overlapping = [](std::size_t count) {
+        std::string polygons;
+        for (std::size_t i = 0; i < count; ++i) polygons += polygon({"-3000,-3000", "3000,-3000", "0,3000"});
+        return polygons;
+    };
+    const std::string one = body("one", {polygons(overlapping(1))});
+    // Bodies of as many shapes as one may have, with what each of them asks for more: one shape in all or on a body.
+    const auto most = [&](const char* name) { return body(name, {polygons(overlapping(kMostShapesOfABody))}); };
+    std::string mostInAll;
+    for (std::size_t i = 0; i < kMostShapesOfAFile / kMostShapesOfABody; ++i) {
+        mostInAll += most(fmt::format("most {}", i).c_str());
+    }
+    const std::pair<std::string, bool> cases[] = {
+        {most("ball"), false},
+        {body("ball", {polygons(overlapping(kMostShapesOfABody - 1)), circle("CIRCLE")}), false},
+        {body("ball", {polygons(overlapping(kMostShapesOfABody)), circle("CIRCLE")}), true},
+        {body("ball", {polygons(overlapping(30'000))}), true},
+        {mostInAll, false},
+        {mostInAll + one, true},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& [bodies, damaged] = cases[i];
+        const std::string name = file(fmt::format("piled {}.plist", i),
+                                      "<plist><dict><key>metadata</key><dict><key>ptm_ratio</key><real>32</real>"
+                                      "</dict><key>bodies</key><dict>" +
+                                          bodies + "</dict></dict></plist>");
+        if (damaged) mayBeMissing.insert(name);
+        AddGB2ShapeFile(name);
+        EXPECT_EQ(timesOf("missing", name).size(), damaged ? 1 : 0) << i;
+    }
 }
 
 TEST_F(Physics, TheListenerHoldsThePairsThatTouch) {
