@@ -10,6 +10,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/label.h"
 #include "engine/scene/particle_system.h"
+#include "pack_links.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
@@ -26,13 +27,7 @@ constexpr Vec2 kWindow{1024, 768};
 /// The launched game, reading from a folder that holds the pack's files, where a file may be put in the place of one.
 class Game {
 public:
-    Game() {
-        const std::filesystem::path pack = assets().searchPath();
-        for (const auto& entry : std::filesystem::directory_iterator(pack)) {
-            std::filesystem::create_symlink(entry.path(), folder_.path() / entry.path().filename());
-        }
-        assets().setSearchPath(folder_.path());
-    }
+    Game() { mountLinksToThePack(folder_.path()); }
 
     Driver& driver() { return driver_; }
 

@@ -8,6 +8,7 @@
 #include "engine/files/assets.h"
 #include "engine/scene/particle_system.h"
 #include "engine/skeleton/skeleton_data.h"
+#include "pack_links.h"
 #include "toolkit/texts.h"
 
 #include <benchmark/benchmark.h>
@@ -29,10 +30,7 @@ class LargePack {
 public:
     LargePack() {
         const std::filesystem::path pack = assets().searchPath();
-        for (const auto& entry : std::filesystem::directory_iterator(pack)) {
-            std::filesystem::create_symlink(entry.path(), folder_.path() / entry.path().filename());
-        }
-        assets().setSearchPath(folder_.path());
+        mountLinksToThePack(folder_.path());
         files_["MultiLanguage.plist"] = withMore(pack / "MultiLanguage.plist", "</dict>", [](std::string& more) {
             for (int i = 0; i < kMoreTexts; ++i) more += fmt::format("\t<key>more_{:08}</key>\n\t<array/>\n", i);
         });
