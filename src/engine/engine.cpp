@@ -160,10 +160,10 @@ void runPostedJobs(std::optional<std::chrono::steady_clock::time_point> until) {
     posted.taken += jobs.size();
     const bool dropped = std::exchange(posted.unreported, false);
     lock.unlock();
-    if (dropped) logLine("the frame loop is behind: what is posted to it is dropped until it has caught up");
+    if (dropped) logLine("the frame loop is behind: what is posted while {} jobs wait is dropped", kMostPostedJobs);
 
     auto next = jobs.begin();
-    while (next != jobs.end() && (!until || std::chrono::steady_clock::now() < *until)) (*next++)();
+    for (; next != jobs.end() && (!until || std::chrono::steady_clock::now() < *until); ++next) (*next)();
 
     lock.lock();
     posted.taken -= jobs.size();

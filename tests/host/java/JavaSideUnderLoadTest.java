@@ -67,15 +67,23 @@ public class JavaSideUnderLoadTest {
         onThreads(thread -> {
             for (int i = 0; i < flood / THREADS; ++i) AndroidJNI.isAdColonyAdAvailable();
         });
-        JavaSideTest.play(1);
+        playUntilNothingMoreComes();
         long messages = requests.stream().filter(MESSAGE::equals).count();
         check(messages >= kept, "what was posted after the tilts and moves is kept: " + messages);
         check(messages < kept + flood, "calls beyond a ceiling are dropped: " + messages);
 
         requests.clear();
         AndroidJNI.isAdColonyAdAvailable();
-        JavaSideTest.play(0.1);
+        playUntilNothingMoreComes();
         check(requests.contains(MESSAGE), "once the frame loop has caught up, calls are kept again");
+    }
+
+    /** Each frame runs what waits for a frame's time at most. */
+    static void playUntilNothingMoreComes() {
+        for (int before = -1; before != requests.size();) {
+            before = requests.size();
+            JavaSideTest.play(0.2);
+        }
     }
 
     /** The threads go on calling while the process ends, and so does the frame loop. */
