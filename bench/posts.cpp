@@ -1,6 +1,6 @@
 // What the frame loop's queue costs: a host's thread that posts a job, against a queue without a ceiling, as it was;
 // a tilt and a finger's move as the Java side posts them while the frame loop is behind; the memory that a full queue
-// of touches holds, and the time that the frame loop takes to run it.
+// of touches holds, and the time that the frame loop takes to run it; and a million posts while none runs.
 
 #include "driver/driver.h"
 #include "engine/engine.h"
@@ -9,8 +9,10 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <chrono>
 #include <functional>
 #include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -86,11 +88,51 @@ void aFullQueueOfTouches(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 
+/// Four threads that post a million jobs between them while the frame loop runs none, each with the arrays of a touch
+/// as the Java side's used to be posted: the memory that then waits, and what running it costs the frame loop.
+template <class Post, class Run>
+void aMillionPostsWhileNoneRuns(benchmark::State& state, Post post, Run run) {
+    constexpr int kThreads = 4;
+    constexpr int kPostsOfEach = 250'000;
+    for (auto _ : state) {
+        const std::size_t before = mallinfo2().uordblks;
+        {
+            std::vector<std::jthread> threads;
+            for (int thread = 0; thread < kThreads; ++thread) {
+                threads.emplace_back([&] {
+                    for (int i = 0; i < kPostsOfEach; ++i) {
+                        post([ids = std::vector<int>{1}, pixels = std::vector<float>{1, 1}] {
+                            benchmark::DoNotOptimize(ids.size() + pixels.size());
+                        });
+                    }
+                });
+            }
+        }
+        state.counters["MB"] = static_cast<double>(mallinfo2().uordblks - before) / 1e6;
+        const auto start = std::chrono::steady_clock::now();
+        run();
+        state.counters["run ms"] =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+}
+
+void aMillionPostsWithACeiling(benchmark::State& state) {
+    aMillionPostsWhileNoneRuns(
+        state, [](std::function<void()> job) { postToFrameLoop(std::move(job)); }, [] { runPostedJobs(); });
+}
+
+void aMillionPostsWithoutACeiling(benchmark::State& state) {
+    aMillionPostsWhileNoneRuns(
+        state, [](std::function<void()> job) { unbounded.post(std::move(job)); }, [] { unbounded.run(); });
+}
+
 BENCHMARK(postedWithACeiling)->Threads(1)->Threads(4);
 BENCHMARK(postedWithoutACeiling)->Threads(1)->Threads(4);
 BENCHMARK(aTiltWhileTheFrameLoopIsBehind)->Threads(1)->Threads(4);
 BENCHMARK(aMoveWhileTheFrameLoopIsBehind)->Threads(1)->Threads(4);
 BENCHMARK(aFullQueueOfTouches)->Unit(benchmark::kMillisecond);
+BENCHMARK(aMillionPostsWithACeiling)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(aMillionPostsWithoutACeiling)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace kelmorath
