@@ -8,12 +8,12 @@
 namespace kelmorath {
 
 // What the Java side has told the game. Written and read on the frame loop only.
-inline std::string MoreAppPath = startsAt(MoreAppPath, {});
-inline std::vector<std::string> MoreAppImgPath = startsAt(MoreAppImgPath, {});
-inline std::vector<std::string> MoreAppImgUrl = startsAt(MoreAppImgUrl, {});
-inline std::vector<std::string> MoreAppBTNImgPath = startsAt(MoreAppBTNImgPath, {});
-inline std::vector<std::string> MoreAppBTNImgUrl = startsAt(MoreAppBTNImgUrl, {});
-inline std::vector<int> MoreAppExtras = startsAt(MoreAppExtras, {});
+inline std::string& MoreAppPath = startsAtForever<std::string>({});
+inline std::vector<std::string>& MoreAppImgPath = startsAtForever<std::vector<std::string>>({});
+inline std::vector<std::string>& MoreAppImgUrl = startsAtForever<std::vector<std::string>>({});
+inline std::vector<std::string>& MoreAppBTNImgPath = startsAtForever<std::vector<std::string>>({});
+inline std::vector<std::string>& MoreAppBTNImgUrl = startsAtForever<std::vector<std::string>>({});
+inline std::vector<int>& MoreAppExtras = startsAtForever<std::vector<int>>({});
 inline int MoreInterstitialDisplayRate = startsAt(MoreInterstitialDisplayRate, 3);
 inline int MoreInterstitialRefreshRate = startsAt(MoreInterstitialRefreshRate, 3);
 inline int MoreBTNRefreshRate = startsAt(MoreBTNRefreshRate, 3);

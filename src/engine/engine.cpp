@@ -16,10 +16,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <mutex>
 #include <random>
 #include <utility>
+#include <vector>
 
 namespace kelmorath {
+
+using namespace std::chrono_literals;
 
 /// In order of dependence: the scenes go first when the engine is taken down.
 struct Engine::Services {
@@ -50,8 +55,33 @@ Engine::Services* theServices = nullptr;
 /// Lives as long as the running engine.
 std::shared_ptr<const bool> theEngineLife;
 
-std::mutex postedMutex;
-std::vector<std::function<void()>> postedJobs;
+/// What waits for the frame loop.
+struct PostedJobs {
+    std::mutex mutex;
+    std::vector<std::function<void()>> waiting;
+    /// Taken by a run of the frame loop and not run yet.
+    std::size_t taken = 0;
+    /// From the first job dropped until the frame loop has caught up, for one line in the log.
+    bool dropping = false;
+    bool unreported = false;
+};
+
+/// Never destroyed: a thread of the host may still be posting, and the frame loop running jobs, as the process exits.
+PostedJobs& postedJobs() {
+    static auto* const jobs = new PostedJobs;
+    return *jobs;
+}
+
+bool post(std::function<void()> job, bool mayDrop) {
+    PostedJobs& posted = postedJobs();
+    const std::scoped_lock lock(posted.mutex);
+    if (mayDrop && posted.waiting.size() + posted.taken >= kMostPostedJobs) {
+        if (!std::exchange(posted.dropping, true)) posted.unreported = true;
+        return false;
+    }
+    posted.waiting.push_back(std::move(job));
+    return true;
+}
 
 void printLine(const std::string& line) {
     // A line that the standard error cannot take, as past a limit on file size, is lost: it ends no game.
@@ -85,10 +115,14 @@ Engine::~Engine() {
 }
 
 void Engine::step() {
+    step(std::nullopt);
+}
+
+void Engine::step(std::optional<std::chrono::steady_clock::time_point> jobsUntil) {
     // What the last step saved is written by now, but for a slow disk: the step waits for the rest, so that the
     // outcome comes at the same step in game time as in real time.
     waitForAllPictureWrites();
-    runPostedJobs();
+    runPostedJobs(jobsUntil);
     services_->director.step();
     services_->audio.step();
 }
@@ -102,27 +136,47 @@ void Engine::draw() {
 
 void Engine::frame(Seconds elapsed) {
     constexpr int kMostStepsInAFrame = 5;
+    constexpr auto kFrameTime = std::chrono::duration_cast<std::chrono::steady_clock::duration>(kStep * 1s);
+    // However much a host has posted while the frame loop was behind, the game goes on meanwhile.
+    const auto jobsUntil = std::chrono::steady_clock::now() + kFrameTime;
     // Rounding to the nearest step keeps a 60 Hz display at one step a frame, however its timing jitters.
-    for (owed_ = std::min(owed_ + elapsed, kMostStepsInAFrame * kStep); owed_ > kStep / 2; owed_ -= kStep) step();
+    for (owed_ = std::min(owed_ + elapsed, kMostStepsInAFrame * kStep); owed_ > kStep / 2; owed_ -= kStep) {
+        step(jobsUntil);
+    }
     draw();
 }
 
-void postToFrameLoop(std::function<void()> job) {
-    const std::scoped_lock lock(postedMutex);
-    postedJobs.push_back(std::move(job));
+bool postToFrameLoop(std::function<void()> job) {
+    return post(std::move(job), true);
 }
 
-void runPostedJobs() {
-    std::unique_lock lock(postedMutex);
-    const auto jobs = std::exchange(postedJobs, {});
+void postToFrameLoopAlways(std::function<void()> job) {
+    post(std::move(job), false);
+}
+
+void runPostedJobs(std::optional<std::chrono::steady_clock::time_point> until) {
+    PostedJobs& posted = postedJobs();
+    std::unique_lock lock(posted.mutex);
+    std::vector<std::function<void()>> jobs = std::exchange(posted.waiting, {});
+    posted.taken += jobs.size();
+    const bool dropped = std::exchange(posted.unreported, false);
     lock.unlock();
-    for (const auto& job : jobs) job();
+    if (dropped) logLine("the frame loop is behind: what is posted while {} jobs wait is dropped", kMostPostedJobs);
+
+    auto next = jobs.begin();
+    for (; next != jobs.end() && (!until || std::chrono::steady_clock::now() < *until); ++next) (*next)();
+
+    lock.lock();
+    posted.taken -= jobs.size();
+    // Ahead of what was posted meanwhile.
+    posted.waiting.insert(posted.waiting.begin(), std::make_move_iterator(next), std::make_move_iterator(jobs.end()));
+    if (posted.waiting.empty() && posted.taken == 0) posted.dropping = false;
 }
 
 EnginePoster::EnginePoster() : engine_(theEngineLife) {}
 
 void EnginePoster::post(std::function<void()> job) const {
-    postToFrameLoop([engine = engine_, job = std::move(job)] {
+    postToFrameLoopAlways([engine = engine_, job = std::move(job)] {
         if (!engine.expired()) job();
     });
 }

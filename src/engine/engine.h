@@ -5,6 +5,8 @@
 #include "engine/geometry.h"
 #include "engine/host.h"
 
+#include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -27,21 +29,34 @@ public:
     /// Runs the jobs posted to the frame loop, then one step of the game unless the director is paused.
     void step();
     void draw();
-    /// One frame of a host that runs in real time: the steps that `elapsed` is worth, a few at most, and a drawing.
+    /// One frame of a host that runs in real time: the steps that `elapsed` is worth, a few at most, and a drawing. Of
+    /// the posted jobs, it runs those that start within a frame's time.
     void frame(Seconds elapsed);
 
     struct Services;
 
 private:
+    void step(std::optional<std::chrono::steady_clock::time_point> jobsUntil);
+
     std::unique_ptr<Services> services_;
     Seconds owed_ = 0;
 };
 
-/// Hands a job to the frame loop. May be called from any thread, also before there is an engine.
-void postToFrameLoop(std::function<void()> job);
+/// The most jobs that may wait for the frame loop. Beyond them, what a host posts is dropped, and the frame loop logs
+/// that once until it has caught up.
+inline constexpr std::size_t kMostPostedJobs = 1000;
 
-/// Runs the posted jobs, oldest first.
-void runPostedJobs();
+/// Hands a job to the frame loop. May be called from any thread, also before there is an engine. False if the job was
+/// dropped, since as many are waiting as may.
+bool postToFrameLoop(std::function<void()> job);
+
+/// The same for a job that is never dropped: of the engine's own threads, which post only as much as the work asked of
+/// them, or of the frame loop itself when it runs the job at once.
+void postToFrameLoopAlways(std::function<void()> job);
+
+/// Runs the posted jobs, oldest first: all of them, or as many as start before `until`, the rest waiting for the next
+/// call.
+void runPostedJobs(std::optional<std::chrono::steady_clock::time_point> until = std::nullopt);
 
 /// Posts to the frame loop for the engine that runs where it is made, on the frame loop, as work is asked for. What
 /// it posts does nothing once that engine is gone, so an engine hears nothing of an earlier one's threads.

@@ -22,6 +22,16 @@ T startsAt(T& global, std::type_identity_t<T> value) {
     return value;
 }
 
+/// The same for a global that owns memory, such as text or a list, which is never destroyed: the frame loop may still
+/// be using it while the process exits. Defined as
+///     inline std::string& Path = startsAtForever<std::string>({});
+template <class T>
+T& startsAtForever(std::type_identity_t<T> value) {
+    T& global = *new T(value);
+    startsAt(global, std::move(value));
+    return global;
+}
+
 /// As in a fresh process: for a host that starts a game afresh in the same one.
 inline void restoreStartingValues() {
     for (const auto& restore : startingValues()) restore();

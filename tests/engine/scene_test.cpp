@@ -4,6 +4,9 @@
 #include "host/pack.h"
 #include "support/stage_test.h"
 
+#include <chrono>
+#include <thread>
+
 namespace kelmorath {
 namespace {
 
@@ -129,6 +132,58 @@ TEST(Time, TheSameSeedGivesTheSameChance) {
     };
     EXPECT_EQ(firstDraw(7), firstDraw(7));
     EXPECT_NE(firstDraw(7), firstDraw(8));
+}
+
+TEST(PostedJobs, RunOldestFirstAndInAFrameOnlyThoseThatStartWithinAFramesTime) {
+    QuietHost host;
+    Engine engine(host, {.windowPixels = {64, 64}, .sound = Audio::Output::Memory});
+    std::vector<int> ran;
+    const auto postSlowJobs = [&] {
+        ran.clear();
+        for (int job = 0; job < 10; ++job) {
+            postToFrameLoop([&ran, job] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                ran.push_back(job);
+            });
+        }
+    };
+    const std::vector<int> all{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+
+    postSlowJobs();
+    engine.frame(kStep);
+    // The fifth would start 20 ms into the frame.
+    EXPECT_THAT(ran.size(), testing::AllOf(testing::Ge(1), testing::Le(4)));
+    for (int frame = 0; frame < 10 && ran.size() < all.size(); ++frame) engine.frame(kStep);
+    EXPECT_EQ(ran, all);
+
+    // A host that steps the game by itself, as the driver does, is not in real time.
+    postSlowJobs();
+    engine.step();
+    EXPECT_EQ(ran, all);
+}
+
+TEST(PostedJobs, BeyondACeilingAreDroppedWithALineUntilTheFrameLoopHasCaughtUp) {
+    QuietHost host;
+    Engine engine(host, {.windowPixels = {64, 64}, .sound = Audio::Output::Memory});
+    std::size_t ran = 0;
+    for (std::size_t job = 0; job < kMostPostedJobs; ++job) EXPECT_TRUE(postToFrameLoop([&] { ++ran; }));
+    EXPECT_FALSE(postToFrameLoop([&] { ++ran; }));
+    EXPECT_FALSE(postToFrameLoop([&] { ++ran; }));
+    bool enginesOwn = false;
+    EnginePoster().post([&] { enginesOwn = true; });
+    engine.step();
+    EXPECT_EQ(ran, kMostPostedJobs);
+    EXPECT_TRUE(enginesOwn);
+
+    EXPECT_TRUE(postToFrameLoop([&] { ++ran; }));
+    engine.step();
+    EXPECT_EQ(ran, kMostPostedJobs + 1);
+    EXPECT_THAT(host.notices, testing::Contains(testing::HasSubstr("dropped")).Times(1));
+
+    // Dropped again once the frame loop had caught up.
+    for (std::size_t job = 0; job <= kMostPostedJobs; ++job) postToFrameLoop([] {});
+    engine.step();
+    EXPECT_THAT(host.notices, testing::Contains(testing::HasSubstr("dropped")).Times(2));
 }
 
 TEST(NoSoundCard, MeansSilenceAndOneLogLine) {

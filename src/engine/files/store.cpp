@@ -353,7 +353,7 @@ void Store::save(const std::string& text) {
                 fmt::format("cannot write \"{}\": {}; play goes on without saving", file_.string(), error.message());
         }
         // A later engine may run the job: once this store is gone, it has logged the line itself.
-        postToFrameLoop([unreported = std::weak_ptr(unreported_)] {
+        postToFrameLoopAlways([unreported = std::weak_ptr(unreported_)] {
             if (const auto alive = unreported.lock()) alive->log();
         });
     }

@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "engine/scene/director.h"
 #include "host/jni/java_host.h"
+#include "host/jni/posted_input.h"
 #include "java_names.h"
 
 #include <array>
@@ -29,12 +30,12 @@ struct Session {
     Engine engine;
 };
 
+// None of these is destroyed at exit: the frame loop may still be running then, or its GL context be gone.
 JavaVM* theVm = nullptr;
-std::unique_ptr<Application> theApp;
-/// Not destroyed at exit: the frame loop may still be running then, or its GL context be gone.
+Application* theApp = nullptr;
 Session* session = nullptr;
 /// The pack of the last game, for the next one.
-std::filesystem::path mounted;
+std::filesystem::path& mounted = *new std::filesystem::path;
 /// None while there is no game: the natives of the frame loop then only post their work, for the next one.
 std::atomic<std::thread::id> frameLoop;
 // Of the frame loop.
@@ -74,10 +75,14 @@ void enterGame(const std::function<void()>& work) {
     if (auto start = std::exchange(startAsked, std::nullopt)) startGame(*start);
 }
 
-/// No frame follows a pause, so on the frame loop itself the job must not wait for one.
+/// No frame follows a pause, so on the frame loop itself the job must not wait for one. There it runs at once, and is
+/// never dropped.
 void runSoon(std::function<void()> job) {
-    postToFrameLoop(std::move(job));
-    if (!onFrameLoop()) return;
+    if (!onFrameLoop()) {
+        postToFrameLoop(std::move(job));
+        return;
+    }
+    postToFrameLoopAlways(std::move(job));
     jobIsUrgent = true;
     enterGame([] {});
 }
@@ -122,7 +127,7 @@ void startGame(const Start& start) {
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     logLine("main: library loaded");
     theVm = vm;
-    theApp = std::make_unique<GameApp>();
+    theApp = new GameApp;
     return JNI_VERSION_1_6;
 }
 
@@ -172,14 +177,7 @@ SURFACE_NATIVE(jintArray, nativeSurfaceFormat)(JNIEnv* env, jobject) {
 
 SURFACE_NATIVE(void, nativeTouch)(JNIEnv* env, jobject, jint phase, jintArray ids, jfloatArray pixels) {
     if (phase < 0 || phase > static_cast<int>(TouchPhase::Cancelled)) return;
-    postToFrameLoop([phase, ids = numbersOf(env, ids), pixels = numbersOf(env, pixels)] {
-        std::vector<Input::Finger> fingers;
-        for (std::size_t i = 0; i < std::min(ids.size(), pixels.size() / 2); ++i) {
-            const Vec2 pixel{pixels[2 * i], pixels[2 * i + 1]};
-            if (std::isfinite(pixel.x + pixel.y)) fingers.push_back({ids[i], director().toDesignPoint(pixel)});
-        }
-        input().touch(static_cast<TouchPhase>(phase), fingers);
-    });
+    postTouch(static_cast<TouchPhase>(phase), numbersOf(env, ids), numbersOf(env, pixels));
 }
 
 SURFACE_NATIVE(void, nativeKey)(JNIEnv*, jobject, jint code) {
@@ -187,7 +185,7 @@ SURFACE_NATIVE(void, nativeKey)(JNIEnv*, jobject, jint code) {
 }
 
 SURFACE_NATIVE(void, nativeTilt)(JNIEnv*, jobject, jfloat x, jfloat y) {
-    if (std::isfinite(x + y)) postToFrameLoop([=] { input().setTilt({x, y}); });
+    if (std::isfinite(x + y)) postTilt({x, y});
 }
 
 SURFACE_NATIVE(void, nativePause)(JNIEnv*, jobject) {

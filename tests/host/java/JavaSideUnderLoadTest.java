@@ -1,0 +1,154 @@
+import static @SURFACE_PACKAGE@.GameSurfaceView.*;
+import static @ACTIVITY_PACKAGE@.AppActivity.requests;
+
+import @BRIDGE_PACKAGE@.AndroidJNI;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.ArrayList;
+import java.util.List;
+import java.util.concurrent.TimeUnit;
+
+/**
+ * A Java side that calls the natives as fast as it can, from several threads. Arguments: the pack's folder, and
+ * "floods" for calls made while the frame loop is held up, or "exits" for a process that ends while they go on; "exiting"
+ * and a writable folder is the process that "exits" starts.
+ */
+public class JavaSideUnderLoadTest {
+    static final int WIDTH = 640, HEIGHT = 384, THREADS = 4;
+    static final String MESSAGE = "AdColony ad Available / AdColony ad Available";
+
+    public static void main(String[] arguments) throws Exception {
+        Path data = arguments.length > 2 ? Path.of(arguments[2]) : Files.createTempDirectory("kelmorath-load");
+        try {
+            switch (arguments[1]) {
+            case "floods" -> {
+                start(arguments[0], data);
+                keepsToACeilingWhileTheFrameLoopIsBehind();
+            }
+            case "exits" -> exitsWithItsStatusWhileOtherThreadsCall(arguments[0], data);
+            case "exiting" -> {
+                start(arguments[0], data);
+                exitWhileOtherThreadsCall();
+            }
+            default -> throw new IllegalArgumentException(arguments[1]);
+            }
+        } finally {
+            try (var files = Files.list(data)) {
+                files.forEach(file -> file.toFile().delete());
+            }
+            Files.delete(data);
+        }
+    }
+
+    static void start(String pack, Path data) {
+        System.loadLibrary("kelmorath");
+        System.loadLibrary("java_test_surface");
+        AndroidJNI.getMountFilePath(pack);
+        JavaSideTest.makeSurface(WIDTH, HEIGHT);
+        nativeSurfaceCreated(WIDTH, HEIGHT, data.toString());
+        JavaSideTest.play(1);
+    }
+
+    /**
+     * While no frame runs, each thread tilts and moves a finger of its own many times over: those cost no more than
+     * the last of each. What is posted beyond a ceiling is dropped, and the game says so once.
+     */
+    static void keepsToACeilingWhileTheFrameLoopIsBehind() throws Exception {
+        final int moves = 200_000, kept = 100, flood = 100_000;
+        for (int finger = 0; finger < THREADS; ++finger) nativeTouch(BEGAN, new int[] {finger}, new float[] {1, 1});
+        onThreads(finger -> {
+            for (int i = 0; i < moves; ++i) {
+                nativeTilt(i % 2, 0);
+                nativeTouch(MOVED, new int[] {finger}, new float[] {i % WIDTH, i % HEIGHT});
+            }
+        });
+        requests.clear();
+        for (int i = 0; i < kept; ++i) AndroidJNI.isAdColonyAdAvailable();
+        onThreads(thread -> {
+            for (int i = 0; i < flood / THREADS; ++i) AndroidJNI.isAdColonyAdAvailable();
+        });
+        playUntilNothingMoreComes();
+        long messages = requests.stream().filter(MESSAGE::equals).count();
+        check(messages >= kept, "what was posted after the tilts and moves is kept: " + messages);
+        check(messages < kept + flood, "calls beyond a ceiling are dropped: " + messages);
+
+        requests.clear();
+        AndroidJNI.isAdColonyAdAvailable();
+        playUntilNothingMoreComes();
+        check(requests.contains(MESSAGE), "once the frame loop has caught up, calls are kept again");
+    }
+
+    /** Each frame runs what waits for a frame's time at most. */
+    static void playUntilNothingMoreComes() {
+        for (int before = -1; before != requests.size();) {
+            before = requests.size();
+            JavaSideTest.play(0.2);
+        }
+    }
+
+    /** The threads go on calling while the process ends, and so does the frame loop. */
+    static void exitWhileOtherThreadsCall() {
+        for (int thread = 0; thread < THREADS; ++thread) {
+            final int finger = thread;
+            Thread caller = new Thread(() -> {
+                String[] paths = {"one", "two"};
+                for (int i = 0;; ++i) {
+                    AndroidJNI.getMoreAppImgPath(paths, paths);
+                    AndroidJNI.getMorePath("path");
+                    nativeTilt(i % 2, 0);
+                    nativeTouch(i % 3 == 0 ? BEGAN : MOVED, new int[] {finger}, new float[] {i % WIDTH, 1});
+                    nativeKey(-5);
+                }
+            });
+            caller.setDaemon(true);
+            caller.start();
+        }
+        Thread ender = new Thread(() -> {
+            try {
+                Thread.sleep(300);
+            } catch (InterruptedException stopped) {
+            }
+            System.exit(7);
+        });
+        ender.start();
+        for (;;) nativeFrame(1.0 / 60);
+    }
+
+    static void exitsWithItsStatusWhileOtherThreadsCall(String pack, Path data) throws Exception {
+        String java = ProcessHandle.current().info().command().orElseThrow();
+        for (int run = 0; run < 8; ++run) {
+            List<String> command = new ArrayList<>(List.of(java, "-Xcheck:jni", "-XX:-UsePerfData"));
+            command.add("-Djava.library.path=" + System.getProperty("java.library.path"));
+            command.addAll(List.of("-cp", System.getProperty("java.class.path"), "JavaSideUnderLoadTest", pack, "exiting",
+                                   data.toString()));
+            // Where the process would leave its report of a crash, which goes with the folder.
+            Process process = new ProcessBuilder(command).directory(data.toFile()).redirectErrorStream(true).start();
+            // What the game logs, read as it comes so that the process never waits on a full pipe.
+            String output = new String(process.getInputStream().readAllBytes());
+            check(process.waitFor(60, TimeUnit.SECONDS), "the process ends");
+            String tail = output.substring(Math.max(0, output.length() - 2000));
+            check(process.exitValue() == 7, "the status is the one asked for, not " + process.exitValue()
+                                                             + "; the output ends:\n" + tail);
+            check(!output.contains("fatal error"), "the process does not crash on its way out:\n" + tail);
+            check(!output.contains("WARNING"), "the checks of JNI are quiet:\n" + tail);
+        }
+    }
+
+    interface Calls {
+        void run(int thread);
+    }
+
+    static void onThreads(Calls calls) throws InterruptedException {
+        List<Thread> threads = new ArrayList<>();
+        for (int i = 0; i < THREADS; ++i) {
+            final int thread = i;
+            threads.add(new Thread(() -> calls.run(thread)));
+        }
+        threads.forEach(Thread::start);
+        for (Thread thread : threads) thread.join();
+    }
+
+    static void check(boolean holds, String what) {
+        if (!holds) throw new AssertionError(what);
+    }
+}
