@@ -118,7 +118,7 @@ void startGame(const Start& start) {
         assets().setSearchPath(mounted);
         launchIsDue = true;
         surfaceHasArea = start.width > 0 && start.height > 0;
-        enterGame(runPostedJobs);
+        enterGame([] { runPostedJobs(); });
     });
 }
 
