@@ -315,6 +315,35 @@ TEST_F(Files, ADamagedSkeletonIsReadAgainOnlyOnceItMayHaveChanged) {
     }
 }
 
+TEST_F(Files, WhatIsKeptOfParsedFilesHoldsNoMoreThanItsBound) {
+    constexpr std::uintmax_t kMost = kMegabyte;
+    ParsedPropertyLists lists{kMost};
+    int made = 0;
+    // A file of a few bytes that parses to values holding a share of the bound.
+    const auto load = [&](const std::string& name, double share) {
+        return lists.load({writablePath(name)}, [&] {
+            ++made;
+            auto values = std::make_shared<Plist>();
+            values->items.resize(static_cast<std::size_t>(share * kMost / sizeof(Plist)));
+            return std::shared_ptr<const Plist>(values);
+        });
+    };
+    for (const char* name : {"a.plist", "b.plist", "c.plist", "huge.plist"}) file(name, "<plist/>");
+
+    std::vector<std::weak_ptr<const Plist>> kept;
+    for (const char* name : {"a.plist", "b.plist", "c.plist"}) kept.emplace_back(load(name, 0.4));
+    EXPECT_TRUE(kept[0].expired()) << "used longest ago";
+    EXPECT_FALSE(kept[1].expired() || kept[2].expired());
+    load("c.plist", 0.4);
+    EXPECT_EQ(made, 3);
+
+    const std::weak_ptr<const Plist> huge = load("huge.plist", 2);
+    EXPECT_TRUE(huge.expired()) << "alone more than the bound";
+    EXPECT_FALSE(kept[2].expired());
+    load("huge.plist", 2);
+    EXPECT_EQ(made, 5);
+}
+
 TEST_F(Files, ASkeletonWhosePictureIsMissingIsReadOnceAndIsWholeOnceThePictureIsBack) {
     const std::string arm = skeleton("arm");
     const std::string image = arm + ".png";
