@@ -720,6 +720,31 @@ TEST_F(TheStore, KeepsOnlyTheNewestDamagedFilesThatItSetAside) {
         << "the newest takes the number after the last";
 }
 
+TEST_F(TheStore, KeepsTheNewestDamagedFilesPastTheHighestNumberToo) {
+    constexpr int kKept = static_cast<int>(kDamagedCopiesKept);
+    constexpr int kStarts = kKept + 3;
+    for (const int planted : {INT_MAX, INT_MAX - 1}) {
+        fs::remove_all(path.parent_path());
+        fs::create_directories(path.parent_path());
+        file(fmt::format("store/values.json.damaged-{}", planted), "[0]");
+        for (int start = 1; start <= kStarts; ++start) {
+            file("store/values.json", fmt::format("[{}]", start));
+            static_cast<void>(Store(path));
+        }
+        std::set<std::string> kept;
+        for (const auto& name : listing(path.parent_path())) {
+            if (name.starts_with("values.json.damaged"))
+                kept.insert(readFile(path.parent_path() / name).value_or(name));
+        }
+        std::set<std::string> newest;
+        for (int start = kStarts - kKept + 1; start <= kStarts; ++start) newest.insert(fmt::format("[{}]", start));
+        EXPECT_EQ(kept, newest) << planted;
+        // Past the highest, the copies took the lowest numbers, from the planted one on.
+        EXPECT_EQ(readFile(fmt::format("{}.damaged-{}", path.string(), kStarts + 1)), fmt::format("[{}]", kStarts))
+            << planted;
+    }
+}
+
 TEST_F(TheStore, SetsAsideAFileLargerThanTheStoreMayBe) {
     Store(path).set("key", 1);
     constexpr std::uintmax_t kTerabyte = std::uintmax_t{1} << 40;
