@@ -81,6 +81,19 @@ std::optional<std::vector<std::string>> logInChild(StageTest& test, const std::f
     return log;
 }
 
+/// Makes every call of this process to those system calls fail with the error, as a kernel that refuses them would.
+bool refuseCalls(std::initializer_list<long> calls, int error) {
+    std::vector<sock_filter> program = {BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
+    for (std::size_t left = calls.size(); const long call : calls) {
+        program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(call),
+                                   static_cast<std::uint8_t>(left--), 0));
+    }
+    program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | static_cast<std::uint32_t>(error)));
+    const sock_fprog filter{.len = static_cast<unsigned short>(program.size()), .filter = program.data()};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
+}
+
 struct Files : StageTest {
     Files() {
         // What the samples name, beside their copies.
@@ -975,16 +988,7 @@ TEST_F(TheStore, KeepsTheOriginalAsACopyWhereTheFileSystemHasNoHardLinks) {
     const pid_t game = fork();
     if (game == 0) {
         // Every hard link fails, as on a file system that has none.
-        sock_filter refuseLinks[] = {
-            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_link, 2, 0),
-            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_linkat, 1, 0),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM),
-        };
-        const sock_fprog filter{.len = std::size(refuseLinks), .filter = refuseLinks};
-        if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) != 0 ||
-            link(path.c_str(), (path.string() + ".link").c_str()) == 0) {
+        if (!refuseCalls({SYS_link, SYS_linkat}, EPERM) || link(path.c_str(), (path.string() + ".link").c_str()) == 0) {
             _exit(2);
         }
         Store(path).set("added", 1);
@@ -997,6 +1001,17 @@ TEST_F(TheStore, KeepsTheOriginalAsACopyWhereTheFileSystemHasNoHardLinks) {
     const Store after(path);
     EXPECT_EQ(after.getInt("held"), 1);
     EXPECT_EQ(after.getInt("added"), 1);
+}
+
+TEST_F(TheStore, SaysWhyItsFolderCouldNotBeMade) {
+    // As for a user who may not write where the folder would go.
+    const auto log = logInChild(*this, [&] {
+        if (!refuseCalls({SYS_mkdir, SYS_mkdirat}, EACCES)) _exit(3);
+        Store(path).set("key", 1);
+    });
+    ASSERT_TRUE(log);
+    EXPECT_THAT(*log, testing::ElementsAre(fmt::format(
+                          "cannot write \"{}\": Permission denied; play goes on without saving", path.string())));
 }
 
 TEST_F(TheStore, ReportsTheLastFailureAsItIsTakenDownAndOnlyThen) {

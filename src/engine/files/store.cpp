@@ -203,8 +203,8 @@ std::error_code setAsideAs(const fs::path& file, bool keep, fs::path& aside) {
 } // namespace
 
 Store::Store(fs::path file) : file_(std::move(file)) {
+    fs::create_directories(file_.parent_path(), unmadeFolder_);
     std::error_code error;
-    fs::create_directories(file_.parent_path(), error);
     // A second game would write what it read at its start over the owner's changes. Where no lock can be had at all,
     // the store saves as it can.
     owner_.emplace(file_.string() + ".lock");
@@ -355,7 +355,8 @@ void Store::write(const std::stop_token& stop) {
 }
 
 void Store::save(const std::string& text) {
-    const std::error_code error = writeWholeFile(file_, text);
+    std::error_code error = writeWholeFile(file_, text);
+    if (isAbsent(error) && unmadeFolder_) error = unmadeFolder_;
     unsaved_ = static_cast<bool>(error);
     // Every change tries again, but a folder that stays shut is reported once, on the frame loop.
     if (error && !std::exchange(failing_, true)) {
