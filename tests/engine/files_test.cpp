@@ -1,3 +1,5 @@
+#include "driver/driver.h"
+#include "driver/temporary_folder.h"
 #include "engine/files/assets.h"
 #include "engine/files/image.h"
 #include "engine/files/plist.h"
@@ -28,8 +30,10 @@
 #include <csignal>
 #include <cstddef>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <random>
+#include <sstream>
 #include <thread>
 
 namespace kelmorath {
@@ -179,6 +183,47 @@ TEST_F(Files, OneThatCannotBeReadIsReportedWithTheCause) {
     ASSERT_TRUE(log);
     const std::string line = "cannot load \"Level.png\": Too many open files";
     EXPECT_THAT(*log, testing::ElementsAre(line, line, "cannot load \"Liberation Sans Narrow\": Too many open files"));
+}
+
+/// In a process that has not looked for the system's fonts before, as the fixtures of the others have.
+TEST(SystemFonts, AreSaidToBeNoneWhereTheSystemHasNoneAndAreLookedForOnce) {
+    const TemporaryFolder folder;
+    const std::string config = "fonts.conf";
+    std::ofstream(folder.path() / config) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
+    const fs::path results = folder.path() / "results";
+    const pid_t child = fork();
+    if (child == 0) {
+        setenv("FONTCONFIG_FILE", (folder.path() / config).c_str(), 1);
+        Opens opens(folder.path());
+        Driver driver({});
+        int loads = opens.of(config);
+        for (const char* family : {"Liberation Sans", "Liberation Sans", "DejaVu Sans"}) {
+            const FontName font{.name = family, .system = true};
+            if (director().runningScene()->add<Label>(0, "x", font, 40)->width() != 0) _exit(3);
+            loads += opens.of(config);
+        }
+        {
+            std::ofstream out(results);
+            out << loads << '\n';
+            for (const auto& event : driver.events) {
+                if (event.kind == "log") out << event.name << '\n';
+            }
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    std::istringstream lines(readFile(results).value_or(""));
+    std::string loads;
+    std::getline(lines, loads);
+    EXPECT_EQ(loads, "1") << "the system's fonts are looked for once";
+    std::vector<std::string> log;
+    for (std::string line; std::getline(lines, line);) log.push_back(line);
+    // The first, of the splash screen's label.
+    EXPECT_THAT(log, testing::IsSupersetOf({"cannot load \"Arial Rounded MT Bold\": the system has no fonts",
+                                            "cannot load \"Liberation Sans\": the system has no fonts",
+                                            "cannot load \"DejaVu Sans\": the system has no fonts"}));
 }
 
 TEST_F(Files, ScrambledOnesCrashNothing) {
