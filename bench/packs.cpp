@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <fstream>
@@ -170,7 +171,8 @@ void countingWhatAParseHolds(benchmark::State& state) {
 }
 
 /// Three property lists at the most that their kind may hold, each asked for by a particle system that is then let go:
-/// the memory that the process holds before and after, when no scene needs them.
+/// the memory that the process holds before and after, when no scene needs them, and after the allocator has given back
+/// what it keeps of the memory that was freed.
 void threeParticleSystemsAtTheCeilingLetGo(benchmark::State& state) {
     pack().rewrite("ceiling.plist");
     const std::filesystem::path folder = assets().searchPath();
@@ -183,6 +185,9 @@ void threeParticleSystemsAtTheCeilingLetGo(benchmark::State& state) {
         for (const char* name : {"ceiling.plist", "ceiling-2.plist", "ceiling-3.plist"}) startParticles(name);
         state.counters["resident MB before"] = before;
         state.counters["after"] = residentMegabytes();
+        // What is left once the allocator gives back the memory that the parses freed.
+        malloc_trim(0);
+        state.counters["trimmed"] = residentMegabytes();
     }
 }
 
