@@ -17,7 +17,7 @@ namespace kelmorath {
 inline std::size_t heapBytes(const std::string& text) {
     const auto* const inside = reinterpret_cast<const char*>(&text);
     const std::less<const char*> before;
-    return !before(text.data(), inside) && before(text.data(), inside + sizeof text) ? 0 : text.capacity() + 1;
+    return !before(text.data(), inside) && before(text.data(), inside + sizeof(std::string)) ? 0 : text.capacity() + 1;
 }
 
 template <class T>
