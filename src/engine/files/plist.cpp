@@ -304,17 +304,17 @@ float Plist::number(const Range& range, float absent) const {
     return real ? range.check(*real) : absent;
 }
 
-std::size_t Plist::heldBytes() const {
-    std::size_t bytes = heapBytes(key) + heapBytes(text) + heapBytes(items) + heapBytes(keyOrder);
-    for (const Plist& item : items) bytes += item.heldBytes();
-    return bytes;
-}
-
 Vec2 Plist::point(const Range& range) const {
     const auto comma = text.find(',');
     if (comma == std::string::npos) return {};
     const auto y = checkedNumber(std::string_view(text).substr(comma + 1));
     return {number(range, 0), y ? range.check(*y) : 0};
+}
+
+std::size_t Plist::heldBytes() const {
+    std::size_t bytes = heapBytes(key) + heapBytes(text) + heapBytes(items) + heapBytes(keyOrder);
+    for (const Plist& item : items) bytes += item.heldBytes();
+    return bytes;
 }
 
 } // namespace kelmorath
