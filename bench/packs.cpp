@@ -6,6 +6,7 @@
 #include "driver/driver.h"
 #include "driver/temporary_folder.h"
 #include "engine/files/assets.h"
+#include "engine/files/plist.h"
 #include "engine/scene/particle_system.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "pack_links.h"
@@ -13,9 +14,12 @@
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
+#include <malloc.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
+#include <set>
 
 namespace kelmorath {
 namespace {
@@ -122,6 +126,69 @@ void startParticles(const std::string& file) {
     benchmark::DoNotOptimize(particles.particleCount());
 }
 
+/// Every property list and skeleton of the pack, parsed once: what they hold together, and the most that one holds, as
+/// the engine counts it to bound what it keeps of them.
+void thePacksParsedFiles(benchmark::State& state) {
+    pack();
+    std::set<std::string> lists;
+    std::set<std::string> skeletons;
+    for (const auto& entry : std::filesystem::directory_iterator(assets().searchPath())) {
+        const std::string name = entry.path().filename();
+        if (name.ends_with(".plist")) lists.insert(name);
+        if (name.ends_with(".json") && assets().exists(entry.path().stem().string() + ".atlas")) skeletons.insert(name);
+    }
+    for (auto _ : state) {
+        std::uintmax_t bytes = 0;
+        std::uintmax_t held = 0;
+        std::uintmax_t most = 0;
+        const auto count = [&](const std::string& name, std::uintmax_t holds) {
+            bytes += std::filesystem::file_size(assets().searchPath() / name);
+            held += holds;
+            most = std::max(most, holds);
+        };
+        for (const std::string& name : lists) count(name, sizeof(Plist) + Plist::load(name)->heldBytes());
+        for (const std::string& json : skeletons) {
+            const std::string atlas = std::filesystem::path(json).stem().string() + ".atlas";
+            count(json, sizeof(SkeletonData) + SkeletonData::load(json, atlas)->heldBytes());
+        }
+        state.counters["files"] = static_cast<double>(lists.size() + skeletons.size());
+        state.counters["files MB"] = static_cast<double>(bytes) / 1e6;
+        state.counters["held MB"] = static_cast<double>(held) / 1e6;
+        state.counters["most held MB"] = static_cast<double>(most) / 1e6;
+    }
+}
+
+/// What counting the bytes that a parse holds adds to it, for the largest count that a file can ask for: the property
+/// list at the most that its kind may hold.
+void countingWhatAParseHolds(benchmark::State& state) {
+    pack().rewrite("ceiling.plist");
+    const auto parsed = Plist::load("ceiling.plist");
+    for (auto _ : state) {
+        state.counters["held MB"] = static_cast<double>(parsed->heldBytes()) / 1e6;
+    }
+}
+
+/// Three property lists at the most that their kind may hold, each asked for by a particle system that is then let go:
+/// the memory that the process holds before and after, when no scene needs them, and after the allocator has given back
+/// what it keeps of the memory that was freed.
+void threeParticleSystemsAtTheCeilingLetGo(benchmark::State& state) {
+    pack().rewrite("ceiling.plist");
+    const std::filesystem::path folder = assets().searchPath();
+    for (const char* copy : {"ceiling-2.plist", "ceiling-3.plist"}) {
+        std::filesystem::copy_file(folder / "ceiling.plist", folder / copy,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    for (auto _ : state) {
+        const double before = residentMegabytes();
+        for (const char* name : {"ceiling.plist", "ceiling-2.plist", "ceiling-3.plist"}) startParticles(name);
+        state.counters["resident MB before"] = before;
+        state.counters["after"] = residentMegabytes();
+        // What is left once the allocator gives back the memory that the parses freed.
+        malloc_trim(0);
+        state.counters["trimmed"] = residentMegabytes();
+    }
+}
+
 /// The first text of a story, from a file that has not been read before.
 void aFirstText(benchmark::State& state) {
     readAfresh(state, "MultiLanguage.plist", [] { benchmark::DoNotOptimize(QevMultiLanguageString("P1_PT1")); });
@@ -158,6 +225,9 @@ void aDamagedSkeletonAskedForAgain(benchmark::State& state) {
     for (auto _ : state) loadSkeleton("damaged.json");
 }
 
+BENCHMARK(thePacksParsedFiles)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(countingWhatAParseHolds)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(threeParticleSystemsAtTheCeilingLetGo)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(aFirstText)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(aNextText)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(theSkeleton)->Unit(benchmark::kMillisecond)->Iterations(1);

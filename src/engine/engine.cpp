@@ -26,6 +26,9 @@ namespace kelmorath {
 
 using namespace std::chrono_literals;
 
+/// Of each kind of parsed file.
+constexpr std::uintmax_t kParsedBytesKept = 64 * kMegabyte;
+
 /// In order of dependence: the scenes go first when the engine is taken down.
 struct Engine::Services {
     Services(const Settings& settings, const std::filesystem::path& writableFolder)
@@ -36,9 +39,9 @@ struct Engine::Services {
     std::mt19937 chance;
     Workers workers;
     Assets assets;
-    // Of the files' bytes; beyond that, what was used longest ago is parsed again at its next ask.
-    ParsedPropertyLists propertyLists{2 * kPropertyListFile.most};
-    ParsedSkeletons skeletons{2 * (kSkeletonFile.most + kAtlasFile.most)};
+    // Of what the parses hold; beyond that, what was used longest ago is parsed again at its next ask.
+    ParsedPropertyLists propertyLists{kParsedBytesKept};
+    ParsedSkeletons skeletons{kParsedBytesKept};
     Store store;
     Audio audio;
     Renderer renderer;

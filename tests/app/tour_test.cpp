@@ -6,8 +6,6 @@ namespace {
 
 using WholeGame = GameTest;
 
-constexpr int kOffice = 3;
-
 /// The second lap meets whatever the first left behind in the globals.
 TEST_F(WholeGame, IsPlayedThroughTwiceInOneProcess) {
     Tour tour(*this);
@@ -27,10 +25,8 @@ TEST_F(WholeGame, IsPlayedThroughTwiceInOneProcess) {
         tour.playChapter(chapter, Tour::Introductions::Skip);
         forgetEvents();
 
-        // The office's scene stays on the stack, emptied, beneath whatever took its computer menu's place.
-        const int buried = chapter == kOffice ? 1 : 0;
-        EXPECT_EQ(director().stackDepth(), depthBefore + buried);
-        EXPECT_EQ(Node::liveCount(), nodesBefore + buried);
+        EXPECT_EQ(director().stackDepth(), depthBefore);
+        EXPECT_EQ(Node::liveCount(), nodesBefore);
     }
 }
 

@@ -1,3 +1,5 @@
+#include "driver/driver.h"
+#include "driver/temporary_folder.h"
 #include "engine/files/assets.h"
 #include "engine/files/image.h"
 #include "engine/files/plist.h"
@@ -28,8 +30,10 @@
 #include <csignal>
 #include <cstddef>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <random>
+#include <sstream>
 #include <thread>
 
 namespace kelmorath {
@@ -79,6 +83,19 @@ std::optional<std::vector<std::string>> logInChild(StageTest& test, const std::f
         log.push_back(lines.substr(start, end - start));
     }
     return log;
+}
+
+/// Makes every call of this process to those system calls fail with the error, as a kernel that refuses them would.
+bool refuseCalls(std::initializer_list<long> calls, int error) {
+    std::vector<sock_filter> program = {BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
+    for (std::size_t left = calls.size(); const long call : calls) {
+        program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(call),
+                                   static_cast<std::uint8_t>(left--), 0));
+    }
+    program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | static_cast<std::uint32_t>(error)));
+    const sock_fprog filter{.len = static_cast<unsigned short>(program.size()), .filter = program.data()};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
 }
 
 struct Files : StageTest {
@@ -166,6 +183,47 @@ TEST_F(Files, OneThatCannotBeReadIsReportedWithTheCause) {
     ASSERT_TRUE(log);
     const std::string line = "cannot load \"Level.png\": Too many open files";
     EXPECT_THAT(*log, testing::ElementsAre(line, line, "cannot load \"Liberation Sans Narrow\": Too many open files"));
+}
+
+/// In a process that has not looked for the system's fonts before, as the fixtures of the others have.
+TEST(SystemFonts, AreSaidToBeNoneWhereTheSystemHasNoneAndAreLookedForOnce) {
+    const TemporaryFolder folder;
+    const std::string config = "fonts.conf";
+    std::ofstream(folder.path() / config) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
+    const fs::path results = folder.path() / "results";
+    const pid_t child = fork();
+    if (child == 0) {
+        setenv("FONTCONFIG_FILE", (folder.path() / config).c_str(), 1);
+        Opens opens(folder.path());
+        Driver driver({});
+        int loads = opens.of(config);
+        for (const char* family : {"Liberation Sans", "Liberation Sans", "DejaVu Sans"}) {
+            const FontName font{.name = family, .system = true};
+            if (director().runningScene()->add<Label>(0, "x", font, 40)->width() != 0) _exit(3);
+            loads += opens.of(config);
+        }
+        {
+            std::ofstream out(results);
+            out << loads << '\n';
+            for (const auto& event : driver.events) {
+                if (event.kind == "log") out << event.name << '\n';
+            }
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    std::istringstream lines(readFile(results).value_or(""));
+    std::string loads;
+    std::getline(lines, loads);
+    EXPECT_EQ(loads, "1") << "the system's fonts are looked for once";
+    std::vector<std::string> log;
+    for (std::string line; std::getline(lines, line);) log.push_back(line);
+    // The first, of the splash screen's label.
+    EXPECT_THAT(log, testing::IsSupersetOf({"cannot load \"Arial Rounded MT Bold\": the system has no fonts",
+                                            "cannot load \"Liberation Sans\": the system has no fonts",
+                                            "cannot load \"DejaVu Sans\": the system has no fonts"}));
 }
 
 TEST_F(Files, ScrambledOnesCrashNothing) {
@@ -325,6 +383,35 @@ TEST_F(Files, ADamagedSkeletonIsReadAgainOnlyOnceItMayHaveChanged) {
         opens.of(name);
         EXPECT_EQ(reads(true), 1) << name;
     }
+}
+
+TEST_F(Files, WhatIsKeptOfParsedFilesHoldsNoMoreThanItsBound) {
+    constexpr std::uintmax_t kMost = kMegabyte;
+    ParsedPropertyLists lists{kMost};
+    int made = 0;
+    // A file of a few bytes that parses to values holding a share of the bound.
+    const auto load = [&](const std::string& name, double share) {
+        return lists.load({writablePath(name)}, [&] {
+            ++made;
+            auto values = std::make_shared<Plist>();
+            values->items.resize(static_cast<std::size_t>(share * kMost / sizeof(Plist)));
+            return std::shared_ptr<const Plist>(values);
+        });
+    };
+    for (const char* name : {"a.plist", "b.plist", "c.plist", "huge.plist"}) file(name, "<plist/>");
+
+    std::vector<std::weak_ptr<const Plist>> kept;
+    for (const char* name : {"a.plist", "b.plist", "c.plist"}) kept.emplace_back(load(name, 0.4));
+    EXPECT_TRUE(kept[0].expired()) << "used longest ago";
+    EXPECT_FALSE(kept[1].expired() || kept[2].expired());
+    load("c.plist", 0.4);
+    EXPECT_EQ(made, 3);
+
+    const std::weak_ptr<const Plist> huge = load("huge.plist", 2);
+    EXPECT_TRUE(huge.expired()) << "alone more than the bound";
+    EXPECT_FALSE(kept[2].expired());
+    load("huge.plist", 2);
+    EXPECT_EQ(made, 5);
 }
 
 TEST_F(Files, ASkeletonWhosePictureIsMissingIsReadOnceAndIsWholeOnceThePictureIsBack) {
@@ -721,6 +808,31 @@ TEST_F(TheStore, KeepsOnlyTheNewestDamagedFilesThatItSetAside) {
         << "the newest takes the number after the last";
 }
 
+TEST_F(TheStore, KeepsTheNewestDamagedFilesPastTheHighestNumberToo) {
+    constexpr int kKept = static_cast<int>(kDamagedCopiesKept);
+    constexpr int kStarts = kKept + 3;
+    for (const int planted : {INT_MAX, INT_MAX - 1}) {
+        fs::remove_all(path.parent_path());
+        fs::create_directories(path.parent_path());
+        file(fmt::format("store/values.json.damaged-{}", planted), "[0]");
+        for (int start = 1; start <= kStarts; ++start) {
+            file("store/values.json", fmt::format("[{}]", start));
+            static_cast<void>(Store(path));
+        }
+        std::set<std::string> kept;
+        for (const auto& name : listing(path.parent_path())) {
+            if (name.starts_with("values.json.damaged"))
+                kept.insert(readFile(path.parent_path() / name).value_or(name));
+        }
+        std::set<std::string> newest;
+        for (int start = kStarts - kKept + 1; start <= kStarts; ++start) newest.insert(fmt::format("[{}]", start));
+        EXPECT_EQ(kept, newest) << planted;
+        // Past the highest, the copies took the lowest numbers, from the planted one on.
+        EXPECT_EQ(readFile(fmt::format("{}.damaged-{}", path.string(), kStarts + 1)), fmt::format("[{}]", kStarts))
+            << planted;
+    }
+}
+
 TEST_F(TheStore, SetsAsideAFileLargerThanTheStoreMayBe) {
     Store(path).set("key", 1);
     constexpr std::uintmax_t kTerabyte = std::uintmax_t{1} << 40;
@@ -951,16 +1063,7 @@ TEST_F(TheStore, KeepsTheOriginalAsACopyWhereTheFileSystemHasNoHardLinks) {
     const pid_t game = fork();
     if (game == 0) {
         // Every hard link fails, as on a file system that has none.
-        sock_filter refuseLinks[] = {
-            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_link, 2, 0),
-            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_linkat, 1, 0),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM),
-        };
-        const sock_fprog filter{.len = std::size(refuseLinks), .filter = refuseLinks};
-        if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) != 0 ||
-            link(path.c_str(), (path.string() + ".link").c_str()) == 0) {
+        if (!refuseCalls({SYS_link, SYS_linkat}, EPERM) || link(path.c_str(), (path.string() + ".link").c_str()) == 0) {
             _exit(2);
         }
         Store(path).set("added", 1);
@@ -973,6 +1076,17 @@ TEST_F(TheStore, KeepsTheOriginalAsACopyWhereTheFileSystemHasNoHardLinks) {
     const Store after(path);
     EXPECT_EQ(after.getInt("held"), 1);
     EXPECT_EQ(after.getInt("added"), 1);
+}
+
+TEST_F(TheStore, SaysWhyItsFolderCouldNotBeMade) {
+    // As for a user who may not write where the folder would go.
+    const auto log = logInChild(*this, [&] {
+        if (!refuseCalls({SYS_mkdir, SYS_mkdirat}, EACCES)) _exit(3);
+        Store(path).set("key", 1);
+    });
+    ASSERT_TRUE(log);
+    EXPECT_THAT(*log, testing::ElementsAre(fmt::format(
+                          "cannot write \"{}\": Permission denied; play goes on without saving", path.string())));
 }
 
 TEST_F(TheStore, ReportsTheLastFailureAsItIsTakenDownAndOnlyThen) {

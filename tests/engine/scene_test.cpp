@@ -59,6 +59,21 @@ TEST_F(Scenes, OnePushedOverIsFrozenAndDeafAndThenWholeAgain) {
     EXPECT_TRUE(claim());
 }
 
+TEST_F(Scenes, AReplaceLetsGoOfTheScenesThatTheReplacedOneCovered) {
+    for (const Transition transition : {kNoTransition, roundFade()}) {
+        director().runScene(sceneOf(kRed, 'r'));
+        const std::weak_ptr<Scene> buried = shared(director().runningScene());
+        claim()->push(sceneOf(kBlue, 'b'));
+        step();
+        claim()->replace(sceneOf(kYellow, 'y'), transition);
+        wait(1);
+        EXPECT_EQ(director().stackDepth(), 1);
+        EXPECT_TRUE(buried.expired());
+        tap({1, 1});
+    }
+    EXPECT_EQ(trace, "yy");
+}
+
 TEST_F(Scenes, AFadeBlocksInputAndItsEndTurnsTheGamesSwitchOn) {
     claim()->replace(sceneOf(kBlue, 'b'), blackFade());
     step();

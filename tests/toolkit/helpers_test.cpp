@@ -8,6 +8,12 @@
 #include "toolkit/skeleton_cache.h"
 #include "toolkit/touch_began_menu.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <array>
+#include <fstream>
+
 namespace kelmorath {
 namespace {
 
@@ -206,12 +212,29 @@ TEST_F(Helpers, TheTextsAreReadOnceAndAgainOnlyWhenTheirFileMayHaveChanged) {
     // Of the same size, and put in its place as a new file.
     texts("hullo again");
     EXPECT_EQ(readsAs("hullo again"), 1);
+    // Of the same size, written in place with its times put back, as `cp -p` or `touch -r` leave it.
+    {
+        struct stat before {};
+        ASSERT_EQ(stat(writablePath(name).c_str(), &before), 0);
+        std::string changed = readFile(writablePath(name)).value();
+        for (auto at = changed.find("hullo"); at != std::string::npos; at = changed.find("hullo", at))
+            changed[at + 1] = 'a';
+        std::ofstream(writablePath(name), std::ios::binary | std::ios::in | std::ios::out) << changed;
+        opens.of(name);
+        const std::array<timespec, 2> times = {before.st_atim, before.st_mtim};
+        ASSERT_EQ(utimensat(AT_FDCWD, writablePath(name).c_str(), times.data(), 0), 0);
+        struct stat after {};
+        ASSERT_EQ(stat(writablePath(name).c_str(), &after), 0);
+        ASSERT_EQ(std::tuple(after.st_ino, after.st_size, after.st_mtim.tv_sec, after.st_mtim.tv_nsec),
+                  std::tuple(before.st_ino, before.st_size, before.st_mtim.tv_sec, before.st_mtim.tv_nsec));
+    }
+    EXPECT_EQ(readsAs("hallo again"), 1);
     mayBeMissing = {name, name + ": greeting"};
     std::filesystem::rename(writablePath(name), writablePath(name + ".away"));
     EXPECT_EQ(readsAs(""), 0);
     EXPECT_EQ(timesOf("missing", name).size(), 1);
     std::filesystem::rename(writablePath(name + ".away"), writablePath(name));
-    EXPECT_EQ(readsAs("hullo again"), 1);
+    EXPECT_EQ(readsAs("hallo again"), 1);
 }
 
 TEST_F(Helpers, ATextOfAnotherKindIsReportedOnceByKeyAndReadsAsMissing) {

@@ -39,7 +39,8 @@ std::optional<FileStamp> Assets::stamp(const std::string& name) const {
     if (stat((folder_ / name).c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
     constexpr std::int64_t kNanoseconds = 1'000'000'000;
     return FileStamp{status.st_dev, status.st_ino, static_cast<std::uintmax_t>(status.st_size),
-                     status.st_mtim.tv_sec * kNanoseconds + status.st_mtim.tv_nsec};
+                     status.st_mtim.tv_sec * kNanoseconds + status.st_mtim.tv_nsec,
+                     status.st_ctim.tv_sec * kNanoseconds + status.st_ctim.tv_nsec};
 }
 
 namespace {

@@ -20,6 +20,9 @@ constexpr int kDeepestNesting = 100;
 struct FileStamp {
     std::uintmax_t device = 0, inode = 0, size = 0;
     std::int64_t modified = 0; ///< in nanoseconds
+    /// In nanoseconds too. Every write and every change of the times moves it, so a file rewritten in place with its
+    /// times put back is told apart.
+    std::int64_t changed = 0;
 
     bool operator==(const FileStamp&) const = default;
 };

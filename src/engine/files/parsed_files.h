@@ -5,21 +5,37 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace kelmorath {
 
+/// The bytes that a text holds on the heap: none where it is short enough to be kept within itself.
+inline std::size_t heapBytes(const std::string& text) {
+    const auto* const inside = reinterpret_cast<const char*>(&text);
+    const std::less<const char*> before;
+    return !before(text.data(), inside) && before(text.data(), inside + sizeof(std::string)) ? 0 : text.capacity() + 1;
+}
+
+template <class T>
+std::size_t heapBytes(const std::vector<T>& items) {
+    return items.capacity() * sizeof(T);
+}
+
 /// What a reader made of some files of the pack, damaged ones too, by their paths. It is made again only once one of
 /// them may have changed: it went away, or its size, time or place on the disk differ. What was made while one of them
-/// was not there is not kept, so that it is looked for again at the next ask. On the frame loop.
+/// was not there is not kept, so that it is looked for again at the next ask. What is kept is bounded by what it holds,
+/// which `Made::heldBytes()` counts beyond the object itself. On the frame loop.
 template <class Made, std::size_t kFiles = 1>
 class ParsedFiles {
 public:
     using Names = std::array<std::string, kFiles>;
 
-    /// Beyond that many bytes of the files, what was used longest ago is made again at its next ask.
+    /// Beyond that many bytes held by what was made, what was used longest ago is made again at its next ask. What
+    /// alone holds more is not kept at all.
     explicit ParsedFiles(std::uintmax_t mostKept) : mostKept_(mostKept) {}
 
     /// What make() makes of the files by those names. What was kept is also made again where outdated(it) holds, as
@@ -43,9 +59,11 @@ public:
         if (found != files_.end()) forget(found);
         std::shared_ptr<const Made> made = make();
         if (!allThere) return made;
-        files_[paths] = {stamps, made, ++uses_};
-        for (const FileStamp& stamp : stamps) kept_ += stamp.size;
-        while (kept_ > mostKept_ && files_.size() > 1) {
+        const std::uintmax_t held = sizeof(Made) + made->heldBytes();
+        if (held > mostKept_) return made;
+        files_[paths] = {stamps, made, held, ++uses_};
+        kept_ += held;
+        while (kept_ > mostKept_) {
             forget(std::ranges::min_element(files_, {}, [](const auto& file) { return file.second.used; }));
         }
         return made;
@@ -62,11 +80,12 @@ private:
     struct File {
         Stamps stamps;
         std::shared_ptr<const Made> made;
+        std::uintmax_t held = 0;
         std::uint64_t used = 0;
     };
 
     void forget(typename std::map<Key, File>::iterator file) {
-        for (const FileStamp& stamp : file->second.stamps) kept_ -= stamp.size;
+        kept_ -= file->second.held;
         files_.erase(file);
     }
 

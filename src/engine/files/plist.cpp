@@ -311,4 +311,10 @@ Vec2 Plist::point(const Range& range) const {
     return {number(range, 0), y ? range.check(*y) : 0};
 }
 
+std::size_t Plist::heldBytes() const {
+    std::size_t bytes = heapBytes(key) + heapBytes(text) + heapBytes(items) + heapBytes(keyOrder);
+    for (const Plist& item : items) bytes += item.heldBytes();
+    return bytes;
+}
+
 } // namespace kelmorath

@@ -31,6 +31,9 @@ struct Plist {
     float number(const Range& range, float absent) const;
     Vec2 point(const Range& range) const;
 
+    /// What it and its items hold on the heap beyond itself.
+    std::size_t heldBytes() const;
+
     bool present = false;
     std::string key;          ///< in its dictionary
     std::string text;         ///< of a leaf; a boolean is "1" or "0"

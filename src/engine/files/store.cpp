@@ -147,17 +147,34 @@ std::map<int, bool> copiesAside(const fs::path& file) {
                 continue;
             }
         }
-        // Only a name that the store gives, and one that leaves a next number.
-        if (n < 1 || n == INT_MAX || asideName(file, n).filename() != name) continue;
+        // Only a name that the store gives.
+        if (n < 1 || asideName(file, n).filename() != name) continue;
         copies[n] = entry.symlink_status(error).type() == fs::file_type::regular;
     }
     return copies;
+}
+
+/// Gives the regular copies the lowest numbers that nothing else beside them has, in their order, and returns the
+/// copies as they are then.
+std::map<int, bool> renumbered(const fs::path& file, const std::map<int, bool>& copies) {
+    int next = 1;
+    for (const auto& [n, regular] : copies) {
+        if (!regular) continue;
+        while (copies.contains(next) && !copies.at(next)) ++next;
+        std::error_code error;
+        if (next < n) fs::rename(asideName(file, n), asideName(file, next), error);
+        ++next;
+    }
+    return copiesAside(file);
 }
 
 /// Renames the file, or links it, to the name after the newest copy set aside beside it, and removes the oldest
 /// copies beyond those kept.
 std::error_code setAsideAs(const fs::path& file, bool keep, fs::path& aside) {
     std::map<int, bool> copies = copiesAside(file);
+    // Past the highest number, the copies start again from the lowest.
+    if (!copies.empty() && copies.rbegin()->first == INT_MAX) copies = renumbered(file, copies);
+    if (!copies.empty() && copies.rbegin()->first == INT_MAX) return std::make_error_code(std::errc::file_exists);
     std::error_code error;
     int n = copies.empty() ? 1 : copies.rbegin()->first + 1;
     for (;; ++n) {
@@ -171,7 +188,7 @@ std::error_code setAsideAs(const fs::path& file, bool keep, fs::path& aside) {
         } else {
             fs::rename(file, aside, error);
         }
-        if (error != std::errc::file_exists) break;
+        if (error != std::errc::file_exists || n == INT_MAX) break;
     }
     if (error) return error;
     copies[n] = true;
@@ -193,8 +210,8 @@ Store::Store(fs::path file) : file_(std::move(file)) {
 }
 
 void Store::open() {
+    fs::create_directories(file_.parent_path(), unmadeFolder_);
     std::error_code error;
-    fs::create_directories(file_.parent_path(), error);
     // A second game would write what it read at its start over the owner's changes. Where no lock can be had at all,
     // the store saves as it can.
     owner_.emplace(file_.string() + ".lock");
@@ -343,7 +360,8 @@ void Store::write(const std::stop_token& stop) {
 }
 
 void Store::save(const std::string& text) {
-    const std::error_code error = writeWholeFile(file_, text);
+    std::error_code error = writeWholeFile(file_, text);
+    if (isAbsent(error) && unmadeFolder_) error = unmadeFolder_;
     unsaved_ = static_cast<bool>(error);
     // Every change tries again, but a folder that stays shut is reported once, on the frame loop.
     if (error && !std::exchange(failing_, true)) {

@@ -57,6 +57,8 @@ private:
     void save(const std::string& text);
 
     std::filesystem::path file_;
+    /// Why its folder could not be made, which is why no file can be written in it.
+    std::error_code unmadeFolder_;
     std::optional<FileLock> owner_;
     std::map<std::string, StoreValue> values_;
     /// What the file is to hold: the values that read back the same.

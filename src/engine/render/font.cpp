@@ -4,14 +4,17 @@
 #include "engine/files/image.h"
 #include "engine/render/texture.h"
 
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
 #include <freetype/ftglyph.h>
 #include <freetype/ftstroke.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <string_view>
 #include <utility>
 
 namespace kelmorath {
@@ -25,26 +28,40 @@ FT_Pos toFixed(float points) {
     return static_cast<FT_Pos>(points * kOversampling * 64);
 }
 
-/// The system's fonts. Where none could be read, as for want of file handles, they are read again at the next ask, and
-/// `error` says why if the system did.
-FcConfig* systemFonts(std::error_code& error) {
+constexpr std::string_view kNoFonts = "the system has no fonts";
+
+/// The system's fonts, or none with why. A system found to have none is looked at again only once its configuration or
+/// font folders change; where none could be read for want of file handles, they are read again at the next ask.
+FcConfig* systemFonts(std::string& why) {
     static std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(nullptr, FcConfigDestroy);
     const auto hasFonts = [] {
         const FcFontSet* fonts = config ? FcConfigGetFonts(config.get(), FcSetSystem) : nullptr;
         return fonts && fonts->nfont > 0;
     };
     if (hasFonts()) return config.get();
-    errno = 0;
+    if (config && FcConfigUptoDate(config.get())) {
+        why = kNoFonts;
+        return nullptr;
+    }
     config.reset(FcInitLoadConfigAndFonts());
     if (hasFonts()) return config.get();
-    error = {errno != 0 ? errno : ENOENT, std::generic_category()};
+    // What fontconfig leaves in errno tells nothing. A handle that cannot be had now says why none could be read.
+    const int probe = open("/", O_RDONLY | O_CLOEXEC);
+    if (probe < 0) {
+        why = causeOf({errno, std::generic_category()});
+        config.reset();
+        return nullptr;
+    }
+    close(probe);
+    why = kNoFonts;
     return nullptr;
 }
 
-std::string systemFontFile(const std::string& family, std::error_code& error) {
+/// The file of the nearest font of the system, or nothing with why.
+std::string systemFontFile(const std::string& family, std::string& why) {
     using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
     const auto text = [](const char* chars) { return reinterpret_cast<const FcChar8*>(chars); };
-    FcConfig* const config = systemFonts(error);
+    FcConfig* const config = systemFonts(why);
     if (!config) return {};
 
     const Pattern wanted(FcPatternCreate(), FcPatternDestroy);
@@ -58,10 +75,13 @@ std::string systemFontFile(const std::string& family, std::error_code& error) {
     const Pattern match(FcFontMatch(config, wanted.get(), &result), FcPatternDestroy);
     FcChar8* path = nullptr;
     if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &path) != FcResultMatch) {
-        error = std::make_error_code(std::errc::no_such_file_or_directory);
+        why = kNoFonts;
         return {};
     }
-    return readFile(reinterpret_cast<const char*>(path), kFontFile, error).value_or("");
+    std::error_code error;
+    auto bytes = readFile(reinterpret_cast<const char*>(path), kFontFile, error);
+    if (!bytes) why = causeOf(error);
+    return std::move(bytes).value_or("");
 }
 
 /// Grows an outline by `points` all round.
@@ -127,7 +147,7 @@ Typeface& Fonts::typeface(const FontName& font) {
     auto& typeface = typefaces_[font];
     if (!typeface) typeface = std::make_unique<Typeface>();
     // Why a font of the system could not be read; the pack's reader reports its own.
-    std::error_code unread;
+    std::string unread;
     if (!typeface->loaded()) {
         const auto stamp = font.system ? std::nullopt : assets().stamp(font.name);
         if (!stamp || stamp != typeface->damaged_) {
@@ -138,7 +158,7 @@ Typeface& Fonts::typeface(const FontName& font) {
             if (!typeface->loaded() && file) typeface->damaged_ = stamp;
         }
     }
-    if (!typeface->loaded()) assets().reportMissing(font.name, unread ? causeOf(unread) : "not a font");
+    if (!typeface->loaded()) assets().reportMissing(font.name, unread.empty() ? "not a font" : unread);
     return *typeface;
 }
 

@@ -71,6 +71,11 @@ void Director::applyChange() {
 
     const std::shared_ptr<Scene> leaving = stack_.empty() ? nullptr : stack_.back();
     if (change.kind != Change::Kind::Push) stack_.pop_back();
+    // No pop can reach what a replaced scene covered any more.
+    if (change.kind == Change::Kind::Replace) {
+        for (auto& buried : stack_) retire(std::move(buried));
+        stack_.clear();
+    }
     if (change.next) stack_.push_back(change.next);
     if (leaving && change.transition.duration > 0) {
         fade_.emplace(leaving, change.transition);

@@ -13,6 +13,7 @@ struct Image;
 /// A scene's one right to change scenes, from `Director::claimChange`. The change is applied between steps.
 class SceneChange {
 public:
+    /// The scenes that the asker covers go with it.
     void replace(std::shared_ptr<Scene> next, Transition transition = kNoTransition) const;
     /// The scene is frozen and deaf beneath the new one, and whole again after the pop.
     void push(std::shared_ptr<Scene> next) const;
@@ -50,7 +51,8 @@ public:
     /// The first change wins: nothing if the scene has claimed one before. Claim first and build the next scene
     /// afterwards, since building has side effects.
     std::optional<SceneChange> claimChange(Scene& asker);
-    /// Starts the first scene or, from outside the game, puts one in the running scene's place at once.
+    /// Starts the first scene or, from outside the game, puts one in the place of the running scene and of those it
+    /// covers at once.
     void runScene(std::shared_ptr<Scene> scene);
     /// Lets go of every scene.
     void end();

@@ -277,4 +277,16 @@ const SkeletonData::Animation* SkeletonData::findAnimation(std::string_view name
     return found == animations.end() ? nullptr : &*found;
 }
 
+std::size_t SkeletonData::heldBytes() const {
+    std::size_t bytes = heapBytes(file) + heapBytes(image) + heapBytes(bones) + heapBytes(pictures) + heapBytes(slots) +
+                        heapBytes(animations);
+    for (const Bone& bone : bones) bytes += heapBytes(bone.name);
+    for (const Slot& slot : slots) bytes += heapBytes(slot.name);
+    for (const Animation& animation : animations) {
+        bytes += heapBytes(animation.name) + heapBytes(animation.timelines);
+        for (const Timeline& timeline : animation.timelines) bytes += heapBytes(timeline.keys);
+    }
+    return bytes;
+}
+
 } // namespace kelmorath

@@ -67,6 +67,8 @@ struct SkeletonData {
     static std::shared_ptr<const SkeletonData> load(const std::string& jsonFile, const std::string& atlasFile);
 
     const Animation* findAnimation(std::string_view name) const;
+    /// What it holds on the heap beyond itself.
+    std::size_t heldBytes() const;
 
     std::string file;
     std::string image; ///< the atlas's

@@ -28,10 +28,4 @@ void CoveringScreen::goBackTo(SceneId screen) {
     }
 }
 
-/// Left by any other way than back, this screen buries the one beneath for good. That scene stays on the stack, but
-/// need not keep its nodes and pictures.
-void CoveringScreen::onExit() {
-    if (beneath_.layer) beneath_.layer->removeFromParent();
-}
-
 } // namespace kelmorath::office

@@ -29,9 +29,9 @@ public:
 protected:
     /// The sprite is empty if there is no screenshot.
     Sprite* addBackdrop(Node* parent) const;
-    /// Uncovers the screen beneath or, if there is none, opens a new one.
+    /// Uncovers the screen beneath or, if there is none, opens a new one. Left by any other way, this screen takes the
+    /// one beneath off the stack with it.
     void goBackTo(SceneId screen);
-    void onExit() override;
 
 private:
     static std::shared_ptr<Texture> photograph(Node& layer, std::initializer_list<Node*> leftOut);

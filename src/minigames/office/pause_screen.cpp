@@ -50,7 +50,6 @@ void PauseScreen::addButtons() {
 /// However the screen is left, no later game may find itself paused.
 void PauseScreen::onExit() {
     Game_pause = 0;
-    CoveringScreen::onExit();
 }
 
 // ---- The presses

@@ -94,9 +94,22 @@ TEST_F(CoveringScreens, ASceneThatIsBuriedForGoodKeepsNeitherNodesNorPictures) {
     tapOn("Level.png");
     ASSERT_TRUE(waitForScene("LevelScreen", 1));
 
-    EXPECT_EQ(director().stackDepth(), 3);
-    EXPECT_EQ(Node::liveCount(), nodesBefore + 2);
+    EXPECT_EQ(director().stackDepth(), 1);
+    EXPECT_EQ(Node::liveCount(), nodesBefore);
     EXPECT_TRUE(room.expired() && water.expired());
+}
+
+TEST_F(CoveringScreens, LeftByHomeKeepNothingOfTheGameBeneath) {
+    open("LevelScreen");
+    step();
+    const int nodesBefore = Node::liveCount();
+    for (int round = 0; round < 3; ++round) {
+        pauseNewGame();
+        tapOn("Level.png");
+        ASSERT_TRUE(waitForScene("LevelScreen", 1));
+        EXPECT_EQ(director().stackDepth(), 1) << round;
+        EXPECT_EQ(Node::liveCount(), nodesBefore) << round;
+    }
 }
 
 } // namespace

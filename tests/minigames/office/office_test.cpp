@@ -109,7 +109,7 @@ TEST_F(Office, BackUncoversItAndOneMoreTapReopensTheComputer) {
     ASSERT_TRUE(waitForScene("mini_game", 2.1));
     tapOn("fist_mini_game_1.png");
     EXPECT_EQ(sceneName(), "FrogFun");
-    EXPECT_EQ(director().stackDepth(), 2);
+    EXPECT_EQ(director().stackDepth(), 1) << "the office, which back can no longer reach, is let go";
 }
 
 } // namespace
