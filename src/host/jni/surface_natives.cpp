@@ -14,6 +14,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <new>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -95,15 +96,20 @@ void endSession() {
 
 /// No exception may reach Java, which would end the process. The game waits for the next surface.
 void orWaitForTheNextSurface(const std::function<void()>& work) {
+    std::string failure;
     try {
         work();
+        return;
+    } catch (const std::bad_alloc&) {
+        failure = "not enough memory";
     } catch (const std::exception& error) {
-        insideGame = false;
-        jobIsUrgent = false;
-        startAsked.reset();
-        endSession();
-        logLine("{}", error.what());
+        failure = error.what();
     }
+    insideGame = false;
+    jobIsUrgent = false;
+    startAsked.reset();
+    endSession();
+    logLine("{}", failure);
 }
 
 void startGame(const Start& start) {

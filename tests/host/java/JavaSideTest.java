@@ -17,7 +17,8 @@ import java.util.stream.Stream;
 /**
  * Plays the app's Java side against the real library. Arguments: the pack's folder and the library's file, and
  * "few-threads" for a process that cannot start its threads at first, run as a user for whom a limit holds, or
- * "no-folder" for a game given no writable folder, which runs in a process of its own in a working folder of its own.
+ * "no-folder" for a game given no writable folder, which runs in a process of its own in a working folder of its own, or
+ * "short-of-memory" for a process whose requests for memory are refused from the start.
  */
 public class JavaSideTest {
     static final int WIDTH = 640, HEIGHT = 384;
@@ -50,6 +51,10 @@ public class JavaSideTest {
         try {
             if (arguments.length > 2 && arguments[2].equals("few-threads")) {
                 waitsForASurfaceOnWhichTheGameCanStart();
+                return;
+            }
+            if (arguments.length > 2 && arguments[2].equals("short-of-memory")) {
+                startsNoGameShortOfMemory();
                 return;
             }
             if (arguments.length > 2 && arguments[2].equals("no-folder")) {
@@ -271,6 +276,15 @@ public class JavaSideTest {
         play(0.5);
         check(pixelAt(5, 5) != 0, "the next surface starts the game, with the pack mounted before");
         check(stored("\"isObbLoaded\": true"), "the mount is stored");
+    }
+
+    /** A game that finds no memory to start says so, and the process goes on. */
+    static void startsNoGameShortOfMemory() throws Exception {
+        AndroidJNI.getMountFilePath(pack);
+        makeSurface(WIDTH, HEIGHT);
+        nativeSurfaceCreated(WIDTH, HEIGHT, data.toString());
+        play(0.5);
+        check(!Files.exists(data.resolve("settings.json")), "no game has begun");
     }
 
     static void savesNothingWithoutAFolder(String[] arguments) throws Exception {
