@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,9 +14,9 @@ namespace kelmorath {
 
 /// The bytes that a text holds on the heap: none where it is short enough to be kept within itself.
 inline std::size_t heapBytes(const std::string& text) {
-    const auto* const inside = reinterpret_cast<const char*>(&text);
-    const std::less<const char*> before;
-    return !before(text.data(), inside) && before(text.data(), inside + sizeof(std::string)) ? 0 : text.capacity() + 1;
+    // An empty text has the capacity of what is kept within.
+    static const std::size_t kWithin = std::string().capacity();
+    return text.capacity() > kWithin ? text.capacity() + 1 : 0;
 }
 
 template <class T>
