@@ -31,7 +31,7 @@ public:
     Image image();
     /// A block, from its lower left pixel.
     Image read(glm::ivec2 corner, glm::ivec2 size);
-    /// Saves the whole picture as `savePngLater` does, and is not there if it finds no memory.
+    /// Saves the whole picture as `Image::savePngLater` does. With no memory for its pixels, the picture is not there.
     SavedPicture savePngLater(const std::string& path, Image::Alpha alpha, std::function<void(bool saved)> done = {});
 
 private:
