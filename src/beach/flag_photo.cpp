@@ -38,7 +38,7 @@ FlagCut maskedSpriteWithSprite(Sprite& picture, Sprite& mask, float x, float y) 
     const auto cutOut = makeNode<RenderTexture>(windowSize());
     paintAt(*cutOut, mask, corner);
     paintAt(*cutOut, picture, picture.size() / 2.F - mask.position() + corner + Vec2(-x, y));
-    SavedPicture saved = cutOut->image().savePngLater(writablePath(kFlagFile), Image::Alpha::Keep);
+    SavedPicture saved = cutOut->savePngLater(writablePath(kFlagFile), Image::Alpha::Keep);
 
     cutOut->setPosition(mask.position());
     cutOut->setZ(50);

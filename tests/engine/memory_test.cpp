@@ -1,9 +1,15 @@
 // The game where memory runs short: a file, picture, clip or font that cannot be had is reported as that, not as
 // damage, and is had at a later ask once there is memory again.
 
+#include "beach/flag_photo.h"
+#include "beach/playthroughs.h"
+#include "bridge/demo_class.h"
 #include "engine/audio/audio.h"
 #include "engine/files/assets.h"
 #include "engine/render/texture.h"
+#include "engine/scene/render_texture.h"
+#include "minigames/office/complete_screen.h"
+#include "minigames/office/playthroughs.h"
 #include "support/scarce_memory.h"
 #include "support/stage_test.h"
 
@@ -97,6 +103,81 @@ TEST_F(ShortOfMemory, AWriteThatFindsNoRoomFailsAndLeavesNoFile) {
     // Neither the picture nor a draft of it.
     for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
         EXPECT_FALSE(entry.path().filename().string().starts_with("picture")) << entry.path();
+    }
+}
+
+TEST_F(ShortOfMemory, AScreenshotThatFindsNoRoomIsNotThereAndItsWriteFails) {
+    addBlock(stage, kRed, {50, 50});
+    const std::string path = writablePath("shot.png");
+    std::optional<bool> saved;
+    SavedPicture picture;
+    {
+        const ScarceMemory scarce(kMegabyte);
+        picture = saveScreenshotLater(*stage, "shot.png", [&](bool done) { saved = done; });
+    }
+    EXPECT_EQ(picture.image, nullptr);
+    const Texture shown(picture, path);
+    EXPECT_EQ(shown.size(), Vec2(0, 0));
+    EXPECT_EQ(textures().get(path)->size(), Vec2(0, 0)) << "by name, while its write is under way";
+    step();
+    EXPECT_EQ(saved, false);
+    EXPECT_THAT(namesOf("log"), testing::ElementsAre(fmt::format("cannot write \"{}\": not enough memory", path)));
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+/// Pauses the frog game that has just been opened, goes back to it and hops until the result is up.
+void pauseAndPlayOn(GameTest& game) {
+    office::dismissHelp(game);
+    game.tapOn("Setting_Pause.png");
+    ASSERT_TRUE(game.waitForScene("PauseScreen", 1));
+    game.tapOn("pause_PLay.png");
+    ASSERT_TRUE(game.waitForScene("FrogFun", 1));
+    for (int hops = 0; hops < 200 && !find<office::CompleteScreen>(); ++hops) office::hopOn(game);
+    ASSERT_TRUE(find<office::CompleteScreen>());
+}
+
+/// Shares the main screen, and plays on to the chapter map.
+void shareAndPlayOn(GameTest& game) {
+    // Where a tap finds it, as on a device's screen.
+    sprite("Setting_Share-Button.png").setY(400);
+    game.tapOn("Setting_Share-Button.png");
+    game.wait(2);
+    game.tapOn("MS_play.png");
+    ASSERT_TRUE(game.waitForScene("LevelScreen", 2));
+}
+
+using ShortOfMemoryForAScreenshot = GameTest;
+
+TEST_F(ShortOfMemoryForAScreenshot, EachScreenThatTakesOnePlaysOnToItsEndWithoutThePicture) {
+    const struct {
+        const char* scene;
+        void (*play)(GameTest& game);
+        std::vector<std::string> files; ///< that its screenshots would be saved in
+    } cases[] = {
+        {"BoyMake_ph04", beach::playBoyMake_ph04, {kScreenshotFile, beach::kFlagFile}},
+        {"phase_7", office::playOfficeChapter, {kScreenshotFile}},
+        {"FrogFun", pauseAndPlayOn, {kScreenshotFile}},
+        {"MainScreen", shareAndPlayOn, {kScreenshotFile}},
+    };
+    for (const auto& [scene, play, files] : cases) {
+        SCOPED_TRACE(scene);
+        open(scene);
+        {
+            // A window's pixels are megabytes: only the frame loop is refused, so that the workers have every picture.
+            const ScarceMemory scarce(kMegabyte, ScarceMemory::Threads::This);
+            play(*this);
+        }
+        step();
+        for (const std::string& file : files) {
+            const std::string path = writablePath(file);
+            const auto aboutIt = testing::HasSubstr(fmt::format("\"{}\"", path));
+            EXPECT_THAT(namesOf("log"), testing::Contains(aboutIt).Times(1)) << file;
+            EXPECT_THAT(namesOf("log"), testing::Contains(fmt::format("cannot write \"{}\": not enough memory", path)))
+                << file;
+            EXPECT_FALSE(std::filesystem::exists(path)) << file;
+        }
+        EXPECT_EQ(timesRequested("SaveImageAndroidJNI"), 0);
+        forgetEvents();
     }
 }
 

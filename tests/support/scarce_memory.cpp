@@ -14,6 +14,7 @@ namespace {
 // Constant, so that whatever is made before the environment is read is granted.
 constinit std::atomic<std::size_t> refusedFrom = SIZE_MAX;
 constinit std::atomic<std::size_t> grantedFirst = 0;
+constinit thread_local std::size_t refusedHereFrom = SIZE_MAX;
 
 std::size_t fromEnvironment(const char* name, std::size_t otherwise) {
     const char* value = std::getenv(name);
@@ -27,7 +28,7 @@ std::size_t fromEnvironment(const char* name, std::size_t otherwise) {
 }();
 
 void* take(std::size_t bytes) noexcept {
-    if (bytes >= refusedFrom) {
+    if (bytes >= refusedFrom || bytes >= refusedHereFrom) {
         std::size_t left = grantedFirst;
         while (left > 0 && !grantedFirst.compare_exchange_weak(left, left - 1)) {
         }
@@ -46,12 +47,20 @@ void* takeOrThrow(std::size_t bytes) {
 
 namespace kelmorath {
 
-ScarceMemory::ScarceMemory(std::size_t bytes) {
-    refusedFrom = bytes;
+ScarceMemory::ScarceMemory(std::size_t bytes, Threads threads) : threads_(threads) {
+    if (threads == Threads::This) {
+        refusedHereFrom = bytes;
+    } else {
+        refusedFrom = bytes;
+    }
 }
 
 ScarceMemory::~ScarceMemory() {
-    refusedFrom = SIZE_MAX;
+    if (threads_ == Threads::This) {
+        refusedHereFrom = SIZE_MAX;
+    } else {
+        refusedFrom = SIZE_MAX;
+    }
 }
 
 } // namespace kelmorath

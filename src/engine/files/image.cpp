@@ -170,6 +170,8 @@ Encoded encodePng(const Image& image, Image::Alpha alpha) {
     return {.file = std::move(file)};
 }
 
+constexpr std::string_view kNoMemory = "not enough memory";
+
 /// Why the picture could not be written to the path; empty if it was.
 std::string writePng(const Image& image, const std::string& path, Image::Alpha alpha) {
     std::string failure;
@@ -180,9 +182,14 @@ std::string writePng(const Image& image, const std::string& path, Image::Alpha a
         if (png.failure.empty() && !error) return {};
         failure = error ? error.message() : png.failure;
     } catch (const std::bad_alloc&) {
-        failure = "not enough memory";
+        failure = kNoMemory;
     }
     return fmt::format("cannot write \"{}\": {}", path, failure);
+}
+
+std::string writePng(const SavedPicture& picture, const std::string& path) {
+    if (!picture.image) return fmt::format("cannot write \"{}\": {}", path, kNoMemory);
+    return writePng(*picture.image, path, picture.alpha);
 }
 
 std::string normalPath(const std::filesystem::path& path) {
@@ -228,7 +235,7 @@ private:
             Job job = std::move(jobs_.front());
             jobs_.pop_front();
             lock.unlock();
-            std::string failure = writePng(*job.picture.image, job.path, job.picture.alpha);
+            std::string failure = writePng(job.picture, job.path);
             // Log lines and the game's callbacks belong to the frame loop.
             job.poster.post([failure = std::move(failure), done = std::move(job.done)] {
                 if (!failure.empty()) logLine("{}", failure);
@@ -303,7 +310,20 @@ SavedPicture Image::savePngLater(const std::string& path, Alpha alpha, std::func
     return picture;
 }
 
+SavedPicture savePngLater(const std::function<Image()>& take, const std::string& path, Image::Alpha alpha,
+                          std::function<void(bool saved)> done) {
+    SavedPicture picture{.alpha = alpha};
+    try {
+        picture.image = std::make_shared<const Image>(take());
+    } catch (const std::bad_alloc&) {
+        // Its write still takes its turn, so that the outcomes come in the order asked.
+    }
+    pictureWriter().add({.picture = picture, .path = path, .done = std::move(done)});
+    return picture;
+}
+
 Image SavedPicture::readBack() const {
+    if (!image) return {};
     Image read = *image;
     for (Color& pixel : read.pixels) {
         const auto kept = [&](int channel) { return premultiplied(unpremultiplied(channel, pixel.a), pixel.a); };
@@ -314,6 +334,7 @@ Image SavedPicture::readBack() const {
 }
 
 std::optional<std::string> SavedPicture::png() const {
+    if (!image) return std::nullopt;
     Encoded png = encodePng(*image, alpha);
     if (!png.failure.empty()) return std::nullopt;
     return std::move(png.file);

@@ -46,6 +46,7 @@ struct Image {
 
 /// A picture on its way to its file.
 struct SavedPicture {
+    /// Null if the picture is not there, for want of memory for its pixels: it shows as an empty picture.
     std::shared_ptr<const Image> image;
     Image::Alpha alpha = Image::Alpha::Keep;
 
@@ -54,6 +55,11 @@ struct SavedPicture {
     /// The bytes of the file; nothing if it cannot be encoded.
     std::optional<std::string> png() const;
 };
+
+/// Takes a picture on the frame loop, such as a screenshot, and saves it as `Image::savePngLater` does. One that finds
+/// no memory is not there: it is written nowhere, and its write fails as one short of memory does.
+SavedPicture savePngLater(const std::function<Image()>& take, const std::string& path, Image::Alpha alpha,
+                          std::function<void(bool saved)> done = {});
 
 /// The picture that the last write asked for that path is writing, until that write is done or has failed: a read
 /// of the path meanwhile is served from it, and never waits for the disk.

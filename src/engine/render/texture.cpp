@@ -176,6 +176,9 @@ int Texture::lateUploads() {
 }
 
 void Texture::prepare(const SavedPicture& picture) {
+    // The empty picture, as for a missing file.
+    missing_ = !picture.image;
+    if (missing_) return;
     size_ = {picture.image->width, picture.image->height};
     decoding_ = std::make_unique<Decoding>();
     decoding_->result = workers().start([picture, format = uploadFormat()] {

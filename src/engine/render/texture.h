@@ -22,7 +22,8 @@ public:
     /// From an asset. The size is known at once; a worker decodes the pixels in time for the first drawing.
     explicit Texture(const std::string& name);
     /// From a picture on its way to its file, as the file will hold it, and named after that file. It never looks at
-    /// the disk, so it shows whatever becomes of the write. A worker prepares the pixels.
+    /// the disk, so it shows whatever becomes of the write. A worker prepares the pixels. One that is not there is the
+    /// empty picture, as for a missing file.
     Texture(const SavedPicture& picture, std::string name);
     Texture(const Texture&) = delete;
     ~Texture();

@@ -51,6 +51,11 @@ Image RenderTexture::read(glm::ivec2 corner, glm::ivec2 size) {
     return renderer().read(corner, size);
 }
 
+SavedPicture RenderTexture::savePngLater(const std::string& path, Image::Alpha alpha,
+                                         std::function<void(bool saved)> done) {
+    return kelmorath::savePngLater([this] { return image(); }, path, alpha, std::move(done));
+}
+
 namespace {
 
 Image screenshotOf(Node& node) {
@@ -66,7 +71,8 @@ bool saveScreenshot(Node& node, const std::string& fileName) {
 }
 
 SavedPicture saveScreenshotLater(Node& node, const std::string& fileName, std::function<void(bool saved)> done) {
-    return screenshotOf(node).savePngLater(writablePath(fileName), Image::Alpha::Drop, std::move(done));
+    return savePngLater([&] { return screenshotOf(node); }, writablePath(fileName), Image::Alpha::Drop,
+                        std::move(done));
 }
 
 } // namespace kelmorath

@@ -31,6 +31,8 @@ public:
     Image image();
     /// A block, from its lower left pixel.
     Image read(glm::ivec2 corner, glm::ivec2 size);
+    /// Saves the whole picture as `Image::savePngLater` does. With no memory for its pixels, the picture is not there.
+    SavedPicture savePngLater(const std::string& path, Image::Alpha alpha, std::function<void(bool saved)> done = {});
 
 private:
     Renderer::Target target_;
@@ -42,7 +44,7 @@ private:
 /// False, with a log line, if the file cannot be written.
 bool saveScreenshot(Node& node, const std::string& fileName);
 /// The same, written off the frame loop; `done` is told on it whether the file was written. Returns the picture
-/// being written, to be shown whatever becomes of the write.
+/// being written, to be shown whatever becomes of the write; with no memory for it, it is not there.
 SavedPicture saveScreenshotLater(Node& node, const std::string& fileName, std::function<void(bool saved)> done);
 
 } // namespace kelmorath
