@@ -10,8 +10,8 @@ import java.util.concurrent.TimeUnit;
 
 /**
  * A Java side that calls the natives as fast as it can, from several threads. Arguments: the pack's folder, and
- * "floods" for calls made while the frame loop is held up, or "exits" for a process that ends while they go on; "exiting"
- * and a writable folder is the process that "exits" starts.
+ * "floods" for calls made while the frame loop is held up, "keeps" for calls that set state beyond the ceiling, or "exits"
+ * for a process that ends while they go on; "exiting" and a writable folder is the process that "exits" starts.
  */
 public class JavaSideUnderLoadTest {
     static final int WIDTH = 640, HEIGHT = 384, THREADS = 4;
@@ -25,6 +25,7 @@ public class JavaSideUnderLoadTest {
                 start(arguments[0], data);
                 keepsToACeilingWhileTheFrameLoopIsBehind();
             }
+            case "keeps" -> keepsWhatSetsStateBeyondTheCeiling(arguments[0], data);
             case "exits" -> exitsWithItsStatusWhileOtherThreadsCall(arguments[0], data);
             case "exiting" -> {
                 start(arguments[0], data);
@@ -76,6 +77,79 @@ public class JavaSideUnderLoadTest {
         AndroidJNI.isAdColonyAdAvailable();
         playUntilNothingMoreComes();
         check(requests.contains(MESSAGE), "once the frame loop has caught up, calls are kept again");
+    }
+
+    /**
+     * Of what is posted while as many calls wait as may, what sets state still takes effect: the pack's folder, a
+     * callback's flag, a pause and a resume, the surface's size, and a finger's end whose beginning got through. A
+     * finger whose beginning was dropped is dropped whole.
+     */
+    static void keepsWhatSetsStateBeyondTheCeiling(String pack, Path data) throws Exception {
+        System.loadLibrary("kelmorath");
+        System.loadLibrary("java_test_surface");
+        JavaSideTest.data = data;
+        JavaSideTest.makeSurface(WIDTH, HEIGHT);
+        // No frame yet, which would look for the pack's pictures.
+        nativeSurfaceCreated(WIDTH, HEIGHT, data.toString());
+        beyondTheCeiling(() -> {
+            AndroidJNI.getMountFilePath(pack);
+            AndroidJNI.isAdLoadFirstTimeAtLevelFromService(true);
+            AndroidJNI.AdColonyVideoShown();
+        });
+        check(JavaSideTest.stored("\"isObbLoaded\": true"), "the pack is mounted");
+        check(JavaSideTest.stored("\"isAdLoadFirstTimeAtLevelFromService\": true"), "the flag is stored");
+        check(JavaSideTest.stored("\"isAdColonyAdAvailable\": false"), "the last call of two on the same flag holds");
+
+        // A new game on the pack of the last one, played to its main screen.
+        nativeSurfaceCreated(WIDTH, HEIGHT, data.toString());
+        JavaSideTest.play(3);
+        check(opensThePrivacyPolicy(1), "the main screen takes a tap");
+        beyondTheCeiling(AndroidJNI::PauseView);
+        check(!opensThePrivacyPolicy(1), "the view's pause holds");
+        beyondTheCeiling(AndroidJNI::ResumeView);
+        check(opensThePrivacyPolicy(1), "the view's resume holds");
+        beyondTheCeiling(() -> nativePause());
+        check(!opensThePrivacyPolicy(1), "the pause holds");
+        beyondTheCeiling(() -> nativeResume());
+        check(opensThePrivacyPolicy(1), "the resume holds");
+        beyondTheCeiling(() -> nativeSurfaceChanged(2 * WIDTH, 2 * HEIGHT));
+        check(opensThePrivacyPolicy(2), "the surface's new size holds");
+        beyondTheCeiling(() -> nativeSurfaceChanged(WIDTH, HEIGHT));
+
+        nativeTouch(BEGAN, new int[] {9}, new float[] {WIDTH / 2f, HEIGHT / 2f});
+        beyondTheCeiling(() -> nativeTouch(ENDED, new int[] {9}, new float[] {WIDTH / 2f, HEIGHT / 2f}));
+        check(opensThePrivacyPolicy(1), "the finger that was down has been lifted, so another one's tap counts");
+        requests.clear();
+        beyondTheCeiling(() -> nativeTouch(BEGAN, new int[] {9}, privacyButton(1)));
+        nativeTouch(MOVED, new int[] {9}, privacyButton(1));
+        nativeTouch(ENDED, new int[] {9}, privacyButton(1));
+        playUntilNothingMoreComes();
+        check(!requests.contains("url @KELMORATH_PRIVACY_URL@"), "a finger whose beginning was dropped taps nothing");
+        check(opensThePrivacyPolicy(1), "nor stays down");
+    }
+
+    /** Runs the calls on another thread while as many calls wait for the frame loop as may, then plays what waits. */
+    static void beyondTheCeiling(Runnable calls) throws InterruptedException {
+        Thread caller = new Thread(() -> {
+            for (int i = 0; i < 2_000; ++i) AndroidJNI.isAdColonyAdAvailable();
+            calls.run();
+        });
+        caller.start();
+        caller.join();
+        playUntilNothingMoreComes();
+    }
+
+    /** The main screen's privacy button, on a surface of the test's size times `scale`. */
+    static float[] privacyButton(int scale) {
+        return new float[] {100f * scale * WIDTH / 1024, scale * (HEIGHT - 30f * HEIGHT / 768)};
+    }
+
+    static boolean opensThePrivacyPolicy(int scale) {
+        requests.clear();
+        nativeTouch(BEGAN, new int[] {7}, privacyButton(scale));
+        nativeTouch(ENDED, new int[] {7}, privacyButton(scale));
+        JavaSideTest.play(0.1);
+        return requests.contains("url @KELMORATH_PRIVACY_URL@");
     }
 
     /** Each frame runs what waits for a frame's time at most. */
