@@ -53,8 +53,8 @@ namespace {
 
 Host* theHost = nullptr;
 Engine::Services* theServices = nullptr;
-/// Lives as long as the running engine.
-std::shared_ptr<const bool> theEngineLife;
+/// Lives as long as the running engine. Never destroyed itself, as a thread may take a poster as the process exits.
+std::shared_ptr<const bool>& theEngineLife = *new std::shared_ptr<const bool>;
 
 /// A job that waits for the frame loop. One that sets some state has the name of its kind.
 struct PostedJob {

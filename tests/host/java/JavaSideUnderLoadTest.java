@@ -28,6 +28,7 @@ public class JavaSideUnderLoadTest {
             case "keeps" -> keepsWhatSetsStateBeyondTheCeiling(arguments[0], data);
             case "exits" -> exitsWithItsStatusWhileOtherThreadsCall(arguments[0], data);
             case "exiting" -> {
+                System.loadLibrary("slow_exit");
                 start(arguments[0], data);
                 exitWhileOtherThreadsCall();
             }
@@ -160,7 +161,14 @@ public class JavaSideUnderLoadTest {
         }
     }
 
-    /** The threads go on calling while the process ends, and so does the frame loop. */
+    static native void playOnWithoutReturning();
+
+    static native void callOnWithoutReturning();
+
+    /**
+     * The threads go on calling while the process ends, and so does the frame loop: some in Java, and some, as on a
+     * device, in natives that never return, which this JVM lets run on past its own end.
+     */
     static void exitWhileOtherThreadsCall() {
         for (int thread = 0; thread < THREADS; ++thread) {
             final int finger = thread;
@@ -176,6 +184,9 @@ public class JavaSideUnderLoadTest {
             });
             caller.setDaemon(true);
             caller.start();
+            Thread inNative = new Thread(JavaSideUnderLoadTest::callOnWithoutReturning);
+            inNative.setDaemon(true);
+            inNative.start();
         }
         Thread ender = new Thread(() -> {
             try {
@@ -185,7 +196,7 @@ public class JavaSideUnderLoadTest {
             System.exit(7);
         });
         ender.start();
-        for (;;) nativeFrame(1.0 / 60);
+        playOnWithoutReturning();
     }
 
     static void exitsWithItsStatusWhileOtherThreadsCall(String pack, Path data) throws Exception {
@@ -195,11 +206,15 @@ public class JavaSideUnderLoadTest {
             command.add("-Djava.library.path=" + System.getProperty("java.library.path"));
             command.addAll(List.of("-cp", System.getProperty("java.class.path"), "JavaSideUnderLoadTest", pack, "exiting",
                                    data.toString()));
-            // Where the process would leave its report of a crash, which goes with the folder.
-            Process process = new ProcessBuilder(command).directory(data.toFile()).redirectErrorStream(true).start();
-            // What the game logs, read as it comes so that the process never waits on a full pipe.
-            String output = new String(process.getInputStream().readAllBytes());
-            check(process.waitFor(60, TimeUnit.SECONDS), "the process ends");
+            // Where the process would leave its report of a crash, which goes with the folder. A crash may leave the
+            // process hanging, so what it logs goes to a file, which no one has to read to the end.
+            Path log = data.resolve("exit-" + run + ".log");
+            Process process = new ProcessBuilder(command).directory(data.toFile()).redirectErrorStream(true)
+                                  .redirectOutput(log.toFile()).start();
+            boolean ended = process.waitFor(60, TimeUnit.SECONDS);
+            if (!ended) process.destroyForcibly().waitFor();
+            String output = Files.readString(log);
+            check(ended, "the process ends; its output ends:\n" + output.substring(Math.max(0, output.length() - 2000)));
             String tail = output.substring(Math.max(0, output.length() - 2000));
             check(process.exitValue() == 7, "the status is the one asked for, not " + process.exitValue()
                                                              + "; the output ends:\n" + tail);
