@@ -190,7 +190,7 @@ TEST(PostedJobs, ThatSetStateAreNeverDroppedAndReplaceTheOneOfTheirKindThatWaits
     QuietHost host;
     Engine engine(host, {.windowPixels = {64, 64}, .sound = Audio::Output::Memory});
     std::vector<std::string> ran;
-    const auto record = [&](std::string what) { return [&ran, what] { ran.push_back(what); }; };
+    const auto record = [&](const std::string& what) { return [&ran, what] { ran.push_back(what); }; };
 
     postStateToFrameLoop("size", record("size 1"));
     postToFrameLoop(record("touch"));

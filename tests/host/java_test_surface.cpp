@@ -70,7 +70,7 @@ BRIDGE_NATIVE(void, getMorePath)(JNIEnv*, jobject, jstring path);
 namespace {
 
 /// Long enough that each is kept apart from the list, in memory of its own.
-std::vector<std::string> listOf(int count) {
+std::vector<std::string> listOf(std::size_t count) {
     return std::vector<std::string>(count, std::string(40, 'p'));
 }
 
@@ -79,7 +79,7 @@ std::vector<std::string> listOf(int count) {
 /// On the frame loop: frames, and what scenes and the Java side reach from it, for as long as the process lasts.
 extern "C" JNIEXPORT void JNICALL Java_JavaSideUnderLoadTest_playOnWithoutReturning(JNIEnv* env, jclass) {
     using namespace kelmorath;
-    for (int i = 0;; ++i) {
+    for (std::size_t i = 0;; ++i) {
         stopOnceTheLibrariesEnd();
         SURFACE_NATIVE_NAME(nativeFrame)(env, nullptr, 1.0 / 60);
         SURFACE_NATIVE_NAME(nativePause)(env, nullptr);
