@@ -1,6 +1,7 @@
 // What the frame loop's queue costs: a host's thread that posts a job, against a queue without a ceiling, as it was;
 // a tilt and a finger's move as the Java side posts them while the frame loop is behind; the memory that a full queue
-// of touches holds, and the time that the frame loop takes to run it; and a million posts while none runs.
+// of touches holds, and the time that the frame loop takes to run it; a million posts while none runs; and a call that
+// sets state, which replaces the one of its kind that waits, behind a queue that is empty and one that is full.
 
 #include "driver/driver.h"
 #include "engine/engine.h"
@@ -68,6 +69,17 @@ void aMoveWhileTheFrameLoopIsBehind(benchmark::State& state) {
     for (float x = 0; auto _ : state) postTouch(TouchPhase::Moved, id, {x += 0.001F, 1});
 }
 
+/// A call that sets state, as the pack's folder, while the frame loop is behind: it replaces the one that waits, after
+/// `state.range(0)` jobs of other kinds.
+void aStateWhileTheFrameLoopIsBehind(benchmark::State& state) {
+    if (state.thread_index() == 0) {
+        runPostedJobs();
+        for (int job = 0; job < state.range(0); ++job) postToFrameLoop([] {});
+    }
+    for (auto _ : state) postStateToFrameLoop("getMountFilePath", [] { benchmark::ClobberMemory(); });
+    if (state.thread_index() == 0) runPostedJobs();
+}
+
 /// The most that waits: touches that begin, as many as the ceiling lets wait, with the game on its main screen.
 void aFullQueueOfTouches(benchmark::State& state) {
     static Driver driver({});
@@ -130,6 +142,7 @@ BENCHMARK(postedWithACeiling)->Threads(1)->Threads(4);
 BENCHMARK(postedWithoutACeiling)->Threads(1)->Threads(4);
 BENCHMARK(aTiltWhileTheFrameLoopIsBehind)->Threads(1)->Threads(4);
 BENCHMARK(aMoveWhileTheFrameLoopIsBehind)->Threads(1)->Threads(4);
+BENCHMARK(aStateWhileTheFrameLoopIsBehind)->Arg(0)->Arg(kMostPostedJobs)->Threads(1)->Threads(4);
 BENCHMARK(aFullQueueOfTouches)->Unit(benchmark::kMillisecond);
 BENCHMARK(aMillionPostsWithACeiling)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(aMillionPostsWithoutACeiling)->Iterations(1)->Unit(benchmark::kMillisecond);

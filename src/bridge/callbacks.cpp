@@ -18,17 +18,16 @@ void refill(std::vector<T>& list, const std::vector<T>& values, const char* capt
     for (const T& value : values) logLine("{} : {}", caption, value);
 }
 
-void reportVideoAd(const char* message, bool available) {
-    postToFrameLoop([=] {
-        host().showMessage(message, message);
-        store().set("isAdColonyAdAvailable", available);
-    });
+/// The message is an event, and may be dropped while the frame loop is behind; the flag is state.
+void reportVideoAd(const char* call, const char* message, bool available) {
+    postToFrameLoop([=] { host().showMessage(message, message); });
+    postStateToFrameLoop(call, [=] { store().set("isAdColonyAdAvailable", available); });
 }
 
 } // namespace
 
 void getMorePath(std::string path) {
-    postToFrameLoop([path = std::move(path)] {
+    postStateToFrameLoop("getMorePath", [path = std::move(path)] {
         MoreAppPath = path;
         logLine("MoreAppBTNImgPath : {}", path);
         logLine("img Path 1");
@@ -36,7 +35,7 @@ void getMorePath(std::string path) {
 }
 
 void getMoreAppImgPath(std::vector<std::string> paths, std::vector<std::string> urls) {
-    postToFrameLoop([paths = std::move(paths), urls = std::move(urls)] {
+    postStateToFrameLoop("getMoreAppImgPath", [paths = std::move(paths), urls = std::move(urls)] {
         logLine("img Path");
         refill(MoreAppImgPath, paths, "MoreAppImgPath");
         logLine("img Path 1");
@@ -46,7 +45,7 @@ void getMoreAppImgPath(std::vector<std::string> paths, std::vector<std::string> 
 }
 
 void getMoreAppBtnImgPath(std::vector<std::string> paths, std::vector<std::string> urls) {
-    postToFrameLoop([paths = std::move(paths), urls = std::move(urls)] {
+    postStateToFrameLoop("getMoreAppBtnImgPath", [paths = std::move(paths), urls = std::move(urls)] {
         logLine("img Path");
         refill(MoreAppBTNImgPath, paths, "MoreAppBTNImgPath");
         logLine("img Path 1");
@@ -57,7 +56,7 @@ void getMoreAppBtnImgPath(std::vector<std::string> paths, std::vector<std::strin
 }
 
 void getMoreAppExtras(std::vector<int> values) {
-    postToFrameLoop([values = std::move(values)] {
+    postStateToFrameLoop("getMoreAppExtras", [values = std::move(values)] {
         logLine("img Path");
         refill(MoreAppExtras, values, "MoreAppExtras");
         int* const rates[] = {&MoreInterstitialDisplayRate, &MoreInterstitialRefreshRate, &MoreBTNRefreshRate};
@@ -68,44 +67,46 @@ void getMoreAppExtras(std::vector<int> values) {
 }
 
 void isMoreAppShowFromService(bool value) {
-    postToFrameLoop([=] { kelmorath::isMoreAppShowFromService = value; });
+    postStateToFrameLoop("isMoreAppShowFromService", [=] { kelmorath::isMoreAppShowFromService = value; });
 }
 
 void isshowFullAdAtLevelScreenFromService(bool value) {
-    postToFrameLoop([=] { kelmorath::isshowFullAdAtLevelScreenFromService = value; });
+    postStateToFrameLoop("isshowFullAdAtLevelScreenFromService",
+                         [=] { kelmorath::isshowFullAdAtLevelScreenFromService = value; });
 }
 
 void isAdLoadFirstTimeAtLevelFromService(bool value) {
-    postToFrameLoop([=] { store().set("isAdLoadFirstTimeAtLevelFromService", value); });
+    postStateToFrameLoop("isAdLoadFirstTimeAtLevelFromService",
+                         [=] { store().set("isAdLoadFirstTimeAtLevelFromService", value); });
 }
 
 void FullAdClosedCallback(bool value) {
-    postToFrameLoop([=] { FullAdClosed = value; });
+    postStateToFrameLoop("FullAdClosedCallback", [=] { FullAdClosed = value; });
 }
 
 void isAdColonyAdAvailable() {
-    reportVideoAd("AdColony ad Available", true);
+    reportVideoAd("isAdColonyAdAvailable", "AdColony ad Available", true);
 }
 
 void AdColonyVideoShown() {
-    reportVideoAd("AdColony Video Compelte", false);
+    reportVideoAd("AdColonyVideoShown", "AdColony Video Compelte", false);
 }
 
 void PauseView() {
-    postToFrameLoop([] { director().pause(); });
+    postStateToFrameLoop("PauseView", [] { director().pause(); });
 }
 
 void ResumeView() {
-    postToFrameLoop([] { director().resume(); });
+    postStateToFrameLoop("ResumeView", [] { director().resume(); });
 }
 
 void ScaleMyView(const std::string& pixels) {
     const auto leading = static_cast<float>(std::strtol(pixels.c_str(), nullptr, 10));
-    postToFrameLoop([=] { ScalePixels = leading + 1; });
+    postStateToFrameLoop("ScaleMyView", [=] { ScalePixels = leading + 1; });
 }
 
 void getMountFilePath(std::string path) {
-    postToFrameLoop([path = std::move(path)] {
+    postStateToFrameLoop("getMountFilePath", [path = std::move(path)] {
         assets().setSearchPath(path + "/Qev");
         // What was missing before the mount may be there now.
         textures().clear();

@@ -19,6 +19,7 @@
 #include <iterator>
 #include <mutex>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -55,13 +56,19 @@ namespace {
 
 Host* theHost = nullptr;
 Engine::Services* theServices = nullptr;
-/// Lives as long as the running engine.
-std::shared_ptr<const bool> theEngineLife;
+/// Lives as long as the running engine. Never destroyed itself, as a thread may take a poster as the process exits.
+std::shared_ptr<const bool>& theEngineLife = *new std::shared_ptr<const bool>;
+
+/// A job that waits for the frame loop. One that sets some state has the name of its kind.
+struct PostedJob {
+    std::function<void()> run;
+    std::string state;
+};
 
 /// What waits for the frame loop.
 struct PostedJobs {
     std::mutex mutex;
-    std::vector<std::function<void()>> waiting;
+    std::vector<PostedJob> waiting;
     /// Taken by a run of the frame loop and not run yet.
     std::size_t taken = 0;
     /// From the first job dropped until the frame loop has caught up, for one line in the log.
@@ -75,12 +82,15 @@ PostedJobs& postedJobs() {
     return *jobs;
 }
 
-bool post(std::function<void()> job, bool mayDrop) {
+bool post(PostedJob job, bool mayDrop) {
     PostedJobs& posted = postedJobs();
     const std::scoped_lock lock(posted.mutex);
     if (mayDrop && posted.waiting.size() + posted.taken >= kMostPostedJobs) {
         if (!std::exchange(posted.dropping, true)) posted.unreported = true;
         return false;
+    }
+    if (!job.state.empty()) {
+        std::erase_if(posted.waiting, [&](const PostedJob& waits) { return waits.state == job.state; });
     }
     posted.waiting.push_back(std::move(job));
     return true;
@@ -150,28 +160,37 @@ void Engine::frame(Seconds elapsed) {
 }
 
 bool postToFrameLoop(std::function<void()> job) {
-    return post(std::move(job), true);
+    return post({std::move(job), {}}, true);
 }
 
 void postToFrameLoopAlways(std::function<void()> job) {
-    post(std::move(job), false);
+    post({std::move(job), {}}, false);
+}
+
+void postStateToFrameLoop(std::string kind, std::function<void()> job) {
+    post({std::move(job), std::move(kind)}, false);
 }
 
 void runPostedJobs(std::optional<std::chrono::steady_clock::time_point> until) {
     PostedJobs& posted = postedJobs();
     std::unique_lock lock(posted.mutex);
-    std::vector<std::function<void()>> jobs = std::exchange(posted.waiting, {});
+    std::vector<PostedJob> jobs = std::exchange(posted.waiting, {});
     posted.taken += jobs.size();
     const bool dropped = std::exchange(posted.unreported, false);
     lock.unlock();
     if (dropped) logLine("the frame loop is behind: what is posted while {} jobs wait is dropped", kMostPostedJobs);
 
     auto next = jobs.begin();
-    for (; next != jobs.end() && (!until || std::chrono::steady_clock::now() < *until); ++next) (*next)();
+    for (; next != jobs.end() && (!until || std::chrono::steady_clock::now() < *until); ++next) next->run();
 
     lock.lock();
     posted.taken -= jobs.size();
-    // Ahead of what was posted meanwhile.
+    // Ahead of what was posted meanwhile, but for a state that was posted again meanwhile.
+    const auto left = std::remove_if(next, jobs.end(), [&](const PostedJob& job) {
+        return !job.state.empty() &&
+               std::ranges::find(posted.waiting, job.state, &PostedJob::state) != posted.waiting.end();
+    });
+    jobs.erase(left, jobs.end());
     posted.waiting.insert(posted.waiting.begin(), std::make_move_iterator(next), std::make_move_iterator(jobs.end()));
     if (posted.waiting.empty() && posted.taken == 0) posted.dropping = false;
 }

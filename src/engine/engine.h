@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace kelmorath {
 
@@ -53,6 +54,11 @@ bool postToFrameLoop(std::function<void()> job);
 /// The same for a job that is never dropped: of the engine's own threads, which post only as much as the work asked of
 /// them, or of the frame loop itself when it runs the job at once.
 void postToFrameLoopAlways(std::function<void()> job);
+
+/// The same for a job that sets some state of the game, as a host's call does that names a folder or a size. It is
+/// never dropped: it takes the place of the job of the same `kind` that waits, if one does, so that at most one of each
+/// kind waits, and runs after what was posted before it.
+void postStateToFrameLoop(std::string kind, std::function<void()> job);
 
 /// Runs the posted jobs, oldest first: all of them, or as many as start before `until`, the rest waiting for the next
 /// call.

@@ -13,7 +13,8 @@ constexpr int kSlots = 200;
 /// The atlas names are recorded under the keys "1000", "1001" and so on.
 constexpr int kFirstNameKey = 1000;
 
-std::map<std::string, std::shared_ptr<const SkeletonData>> mydata;
+/// Never destroyed, as no global that the frame loop reaches: it may still be running as the process exits.
+auto& mydata = *new std::map<std::string, std::shared_ptr<const SkeletonData>>;
 
 void record(const std::string& atlasFile, int slot) {
     const int nameKey = kFirstNameKey + slot - 1;

@@ -201,6 +201,35 @@ TEST(PostedJobs, BeyondACeilingAreDroppedWithALineUntilTheFrameLoopHasCaughtUp) 
     EXPECT_THAT(host.notices, testing::Contains(testing::HasSubstr("dropped")).Times(2));
 }
 
+TEST(PostedJobs, ThatSetStateAreNeverDroppedAndReplaceTheOneOfTheirKindThatWaits) {
+    QuietHost host;
+    Engine engine(host, {.windowPixels = {64, 64}, .sound = Audio::Output::Memory});
+    std::vector<std::string> ran;
+    const auto record = [&](const std::string& what) { return [&ran, what] { ran.push_back(what); }; };
+
+    postStateToFrameLoop("size", record("size 1"));
+    postToFrameLoop(record("touch"));
+    postStateToFrameLoop("folder", record("folder"));
+    for (std::size_t job = 0; job < kMostPostedJobs; ++job) postToFrameLoop([] {});
+    EXPECT_FALSE(postToFrameLoop(record("dropped")));
+    postStateToFrameLoop("size", record("size 2"));
+    engine.step();
+    // The later size runs after what was posted before it.
+    EXPECT_EQ(ran, (std::vector<std::string>{"touch", "folder", "size 2"}));
+
+    // A frame's time runs out before a size: the size posted meanwhile takes its place.
+    ran.clear();
+    postToFrameLoop([&] {
+        postStateToFrameLoop("size", record("size 4"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    });
+    postStateToFrameLoop("size", record("size 3"));
+    engine.frame(kStep);
+    EXPECT_THAT(ran, testing::IsEmpty());
+    engine.step();
+    EXPECT_EQ(ran, std::vector<std::string>{"size 4"});
+}
+
 TEST(NoSoundCard, MeansSilenceAndOneLogLine) {
     setenv("ALSOFT_DRIVERS", "wave", 1); // which has no file to write to
     QuietHost host;

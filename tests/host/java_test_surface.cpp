@@ -1,8 +1,13 @@
 // What a GL surface view does on a device: gives the Java test's thread a context, and lets it look at a pixel. And a
 // way into the game that is running in the library beside it.
 
+#include "bridge/callbacks.h"
 #include "bridge/demo_class.h"
 #include "driver/offscreen_surface.h"
+#include "java_names.h"
+#include "minigames/physics/shape_cache.h"
+#include "slow_exit.h"
+#include "toolkit/skeleton_cache.h"
 
 #include <GLES2/gl2.h>
 #include <jni.h>
@@ -10,6 +15,8 @@
 
 #include <array>
 #include <clocale>
+#include <string>
+#include <vector>
 
 /// Of its own: Java looks for the hook through the libraries that this one links, and would run the game's again.
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM*, void*) {
@@ -47,4 +54,52 @@ extern "C" JNIEXPORT void JNICALL Java_JavaSideTest_limitThreads(JNIEnv*, jclass
     getrlimit(RLIMIT_NPROC, &limit);
     limit.rlim_cur = limited ? 1 : limit.rlim_max;
     setrlimit(RLIMIT_NPROC, &limit);
+}
+
+// ---- Threads that never go back to Java, as on a device, whose runtime lets them run on while the process exits;
+// this JVM would stop each one as it returned.
+
+SURFACE_NATIVE(void, nativeFrame)(JNIEnv*, jobject, jdouble elapsed);
+SURFACE_NATIVE(void, nativeTilt)(JNIEnv*, jobject, jfloat x, jfloat y);
+SURFACE_NATIVE(void, nativePause)(JNIEnv*, jobject);
+SURFACE_NATIVE(void, nativeResume)(JNIEnv*, jobject);
+BRIDGE_NATIVE(void, PauseView)(JNIEnv*, jobject);
+BRIDGE_NATIVE(void, ResumeView)(JNIEnv*, jobject);
+BRIDGE_NATIVE(void, getMorePath)(JNIEnv*, jobject, jstring path);
+
+namespace {
+
+/// Long enough that each is kept apart from the list, in memory of its own.
+std::vector<std::string> listOf(std::size_t count) {
+    return std::vector<std::string>(count, std::string(40, 'p'));
+}
+
+} // namespace
+
+/// On the frame loop: frames, and what scenes and the Java side reach from it, for as long as the process lasts.
+extern "C" JNIEXPORT void JNICALL Java_JavaSideUnderLoadTest_playOnWithoutReturning(JNIEnv* env, jclass) {
+    using namespace kelmorath;
+    for (std::size_t i = 0;; ++i) {
+        stopOnceTheLibrariesEnd();
+        SURFACE_NATIVE_NAME(nativeFrame)(env, nullptr, 1.0 / 60);
+        SURFACE_NATIVE_NAME(nativePause)(env, nullptr);
+        SURFACE_NATIVE_NAME(nativeResume)(env, nullptr);
+        callbacks::getMoreAppImgPath(listOf(i % 2 * 8), listOf(i % 2 * 8));
+        callbacks::getMoreAppExtras(std::vector<int>(i % 2 * 8, 3));
+        cachedSkeletonData("Basketball.json", "Basketball.atlas");
+        gbox2d::GB2ShapeCache::getInstance().addShapesWithFile("Football.plist");
+    }
+}
+
+/// On a thread of the Java side: calls that take no Java objects, for as long as the process lasts.
+extern "C" JNIEXPORT void JNICALL Java_JavaSideUnderLoadTest_callOnWithoutReturning(JNIEnv* env, jclass) {
+    for (int i = 0;; ++i) {
+        stopOnceTheLibrariesEnd();
+        SURFACE_NATIVE_NAME(nativeTilt)(env, nullptr, static_cast<float>(i % 2), 0);
+        SURFACE_NATIVE_NAME(nativePause)(env, nullptr);
+        SURFACE_NATIVE_NAME(nativeResume)(env, nullptr);
+        BRIDGE_NATIVE_NAME(PauseView)(env, nullptr);
+        BRIDGE_NATIVE_NAME(ResumeView)(env, nullptr);
+        BRIDGE_NATIVE_NAME(getMorePath)(env, nullptr, nullptr);
+    }
 }

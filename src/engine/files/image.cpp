@@ -261,8 +261,9 @@ private:
 };
 
 PictureWriter& pictureWriter() {
-    static PictureWriter writer;
-    return writer;
+    // Never destroyed, nor its thread joined: the frame loop may still be asking for writes as the process exits.
+    static auto* const writer = new PictureWriter;
+    return *writer;
 }
 
 } // namespace

@@ -18,7 +18,8 @@
 namespace kelmorath {
 namespace {
 
-const Plist kAbsent;
+/// Never destroyed: the frame loop may still read it as the process exits.
+const Plist& kAbsent = *new const Plist;
 
 /// Calls visit(tag, end) on each tag of the XML, with its text past the '<' and the offset past its '>', for as long
 /// as it returns true. What a comment or character data holds is no tag, and neither is a '<' that is never closed.

@@ -163,7 +163,8 @@ Typeface& Fonts::typeface(const FontName& font) {
 }
 
 const Fonts::Glyph& Fonts::glyph(const GlyphKey& key) {
-    static const Glyph kBlank;
+    // Never destroyed: the frame loop may still draw as the process exits.
+    static const auto& kBlank = *new const Glyph;
     if (!key.typeface->loaded()) return kBlank;
     const auto found = glyphs_.find(key);
     return found != glyphs_.end() ? found->second : glyphs_.emplace(key, render(key)).first->second;

@@ -34,7 +34,8 @@ float member(const json& object, const char* key, float absent, Range range) {
 
 /// The member, or an empty value to loop over if there is none.
 const json& optional(const json& object, const char* key) {
-    static const json kAbsent;
+    // Never destroyed, as no constant that the frame loop reads: it may still be running as the process exits.
+    static const auto& kAbsent = *new const json;
     return object.contains(key) ? object.at(key) : kAbsent;
 }
 

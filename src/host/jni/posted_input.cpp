@@ -22,6 +22,9 @@ struct Waiting {
     /// Each finger's move that a posted job has still to hand on. A finger's other reports close it, since the next
     /// move must come after them.
     std::map<int, std::shared_ptr<Vec2>> moves;
+    /// Each finger that is down as the Java side reports it, and whether the game has it too: a finger whose beginning
+    /// was dropped has its moves and end dropped as well, and one whose beginning got through always gets its end.
+    std::map<int, bool> down;
 };
 
 /// Never destroyed: the Java side's threads may still be calling as the process exits.
@@ -46,9 +49,28 @@ void postTouch(TouchPhase phase, const std::vector<int>& ids, const std::vector<
     }
     Waiting& reports = waiting();
     const std::scoped_lock lock(reports.mutex);
+    const bool ends = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
+    bool endsWhatTheGameHas = false;
+    if (phase != TouchPhase::Began) {
+        std::erase_if(fingers, [&](const auto& finger) {
+            const auto down = reports.down.find(finger.first);
+            if (down == reports.down.end()) return false;
+            const bool gameHasIt = down->second;
+            if (ends) reports.down.erase(down);
+            endsWhatTheGameHas = endsWhatTheGameHas || (ends && gameHasIt);
+            return !gameHasIt;
+        });
+        if (fingers.empty() && !ids.empty()) return;
+    }
     if (phase != TouchPhase::Moved) {
         for (const auto& finger : fingers) reports.moves.erase(finger.first);
-        postToFrameLoop([phase, fingers = std::move(fingers)] { touch(phase, fingers); });
+        auto job = [phase, fingers] { touch(phase, fingers); };
+        if (endsWhatTheGameHas) {
+            postToFrameLoopAlways(std::move(job));
+        } else if (const bool posted = postToFrameLoop(std::move(job)); phase == TouchPhase::Began) {
+            // A finger that the game has already keeps it, and gets its end.
+            for (const auto& finger : fingers) reports.down[finger.first] |= posted;
+        }
         return;
     }
 
@@ -85,14 +107,14 @@ void postTilt(Vec2 tilt) {
     Waiting& reports = waiting();
     const std::scoped_lock lock(reports.mutex);
     if (std::exchange(reports.tilt, tilt)) return;
-    const bool posted = postToFrameLoop([] {
+    // State, of which one job at most waits: never dropped.
+    postToFrameLoopAlways([] {
         Waiting& reports = waiting();
         std::unique_lock lock(reports.mutex);
         const Vec2 latest = *std::exchange(reports.tilt, std::nullopt);
         lock.unlock();
         input().setTilt(latest);
     });
-    if (!posted) reports.tilt.reset();
 }
 
 } // namespace kelmorath

@@ -76,14 +76,11 @@ void enterGame(const std::function<void()>& work) {
     if (auto start = std::exchange(startAsked, std::nullopt)) startGame(*start);
 }
 
-/// No frame follows a pause, so on the frame loop itself the job must not wait for one. There it runs at once, and is
-/// never dropped.
-void runSoon(std::function<void()> job) {
-    if (!onFrameLoop()) {
-        postToFrameLoop(std::move(job));
-        return;
-    }
-    postToFrameLoopAlways(std::move(job));
+/// A call that sets state, of the kind `call`. No frame follows a pause, so on the frame loop itself the job must not
+/// wait for one: there it runs at once.
+void runSoon(const char* call, std::function<void()> job) {
+    postStateToFrameLoop(call, std::move(job));
+    if (!onFrameLoop()) return;
     jobIsUrgent = true;
     enterGame([] {});
 }
@@ -151,7 +148,7 @@ SURFACE_NATIVE(void, nativeSurfaceCreated)(JNIEnv* env, jobject, jint width, jin
 }
 
 SURFACE_NATIVE(void, nativeSurfaceChanged)(JNIEnv*, jobject, jint width, jint height) {
-    runSoon([=] {
+    runSoon("nativeSurfaceChanged", [=] {
         director().setWindowPixels(pixelsOf(width, height));
         surfaceHasArea = width > 0 && height > 0;
     });
@@ -195,12 +192,12 @@ SURFACE_NATIVE(void, nativeTilt)(JNIEnv*, jobject, jfloat x, jfloat y) {
 }
 
 SURFACE_NATIVE(void, nativePause)(JNIEnv*, jobject) {
-    runSoon([] {
+    runSoon("nativePause", [] {
         input().releaseAll();
         theApp->enterBackground();
     });
 }
 
 SURFACE_NATIVE(void, nativeResume)(JNIEnv*, jobject) {
-    runSoon([] { theApp->enterForeground(); });
+    runSoon("nativeResume", [] { theApp->enterForeground(); });
 }

@@ -40,7 +40,8 @@ private:
     static void resetSprite(Sprite& sprite, Vec2 savedPosition);
     const Image& read(const Rect& block);
 
-    static inline std::unique_ptr<PixelCollision> s_instance;
+    /// Never destroyed itself, and neither is what it holds at exit: the frame loop may still be using it then.
+    static inline std::unique_ptr<PixelCollision>& s_instance = *new std::unique_ptr<PixelCollision>;
 
     RenderTexture renderTexture;
     PixelReaderNode pixelReader;

@@ -115,8 +115,9 @@ BodyDef GB2ShapeCache::bodyOf(const Plist& entry, float ratio, const std::string
 }
 
 GB2ShapeCache& GB2ShapeCache::getInstance() {
-    static GB2ShapeCache instance;
-    return instance;
+    // Never destroyed: the frame loop may still be using it as the process exits.
+    static auto* const instance = new GB2ShapeCache;
+    return *instance;
 }
 
 void GB2ShapeCache::addShapesWithFile(const std::string& plist) {
