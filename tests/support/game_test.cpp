@@ -8,7 +8,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <thread>
 
 void glm::PrintTo(const vec2& point, std::ostream* out) {
     *out << '(' << point.x << ", " << point.y << ')';
@@ -144,12 +149,37 @@ FullDisk::~FullDisk() {
     std::signal(SIGXFSZ, signal_);
 }
 
+namespace {
+
+/// The lowest handle that is free, once the handles in use have stayed the same a while.
+int lowestFreeOnceSettled() {
+    using namespace std::chrono_literals;
+    const auto inUse = [] {
+        std::set<std::string> handles;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+            handles.insert(entry.path().filename());
+        }
+        return handles;
+    };
+    // A file that a thread of the game has open for a moment would free its handle as soon as it is closed.
+    auto before = inUse();
+    for (const auto until = std::chrono::steady_clock::now() + 2s; std::chrono::steady_clock::now() < until;) {
+        std::this_thread::sleep_for(5ms);
+        auto now = inUse();
+        if (now == before) break;
+        before = std::move(now);
+    }
+    const int free = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    close(free);
+    return free;
+}
+
+} // namespace
+
 NoFreeHandles::NoFreeHandles() {
     getrlimit(RLIMIT_NOFILE, &before_);
-    const int lowestFree = open("/dev/null", O_RDONLY | O_CLOEXEC);
-    close(lowestFree);
     rlimit none = before_;
-    none.rlim_cur = lowestFree;
+    none.rlim_cur = lowestFreeOnceSettled();
     setrlimit(RLIMIT_NOFILE, &none);
 }
 
