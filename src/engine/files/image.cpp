@@ -302,13 +302,7 @@ bool Image::savePng(const std::string& path, Alpha alpha) const {
 }
 
 SavedPicture Image::savePngLater(const std::string& path, Alpha alpha, std::function<void(bool saved)> done) && {
-    SavedPicture picture{std::make_shared<const Image>(std::move(*this)), alpha};
-    if (path.empty()) {
-        if (done) EnginePoster().post([done = std::move(done)] { done(false); });
-        return picture;
-    }
-    pictureWriter().add({.picture = picture, .path = path, .done = std::move(done)});
-    return picture;
+    return kelmorath::savePngLater([this] { return std::move(*this); }, path, alpha, std::move(done));
 }
 
 SavedPicture savePngLater(const std::function<Image()>& take, const std::string& path, Image::Alpha alpha,
@@ -319,7 +313,11 @@ SavedPicture savePngLater(const std::function<Image()>& take, const std::string&
     } catch (const std::bad_alloc&) {
         // Its write still takes its turn, so that the outcomes come in the order asked.
     }
-    pictureWriter().add({.picture = picture, .path = path, .done = std::move(done)});
+    if (path.empty()) {
+        if (done) EnginePoster().post([done = std::move(done)] { done(false); });
+    } else {
+        pictureWriter().add({.picture = picture, .path = path, .done = std::move(done)});
+    }
     return picture;
 }
 
