@@ -570,11 +570,7 @@ TEST_F(Files, APictureBeingWrittenIsReadAsItsFileWillBeAndAFailedOneAsTheDiskHas
     }
 
     // The writer is still busy with a large picture when the folder's write is asked for.
-    Image noise(2048, 2048);
-    std::mt19937 chance(1);
-    const auto byte = [&] { return static_cast<std::uint8_t>(chance()); };
-    std::ranges::generate(noise.pixels, [&] { return Color{byte(), byte(), byte(), 255}; });
-    std::move(noise).savePngLater(writablePath("noise.png"), Image::Alpha::Keep);
+    keepThePictureWriterBusy();
     const std::string blocked = writablePath("a folder.png");
     std::filesystem::create_directory(blocked);
     mayBeMissing.insert(blocked);

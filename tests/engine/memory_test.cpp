@@ -111,8 +111,10 @@ TEST_F(ShortOfMemory, AScreenshotThatFindsNoRoomIsNotThereAndItsWriteFails) {
     const std::string path = writablePath("shot.png");
     std::optional<bool> saved;
     SavedPicture picture;
+    // The writer is still busy with a large picture when the screenshot's write is asked for, and has memory for it.
+    keepThePictureWriterBusy();
     {
-        const ScarceMemory scarce(kMegabyte);
+        const ScarceMemory scarce(kMegabyte, ScarceMemory::Threads::This);
         picture = saveScreenshotLater(*stage, "shot.png", [&](bool done) { saved = done; });
     }
     EXPECT_EQ(picture.image, nullptr);

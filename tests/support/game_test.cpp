@@ -1,5 +1,6 @@
 #include "support/game_test.h"
 
+#include "engine/files/assets.h"
 #include "engine/files/image.h"
 #include "navigation/exit_popup.h"
 #include "toolkit/effects.h"
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <random>
 #include <set>
 #include <string>
 #include <thread>
@@ -147,6 +149,14 @@ FullDisk::FullDisk(rlim_t roomLeft) : signal_(std::signal(SIGXFSZ, SIG_IGN)) {
 FullDisk::~FullDisk() {
     setrlimit(RLIMIT_FSIZE, &before_);
     std::signal(SIGXFSZ, signal_);
+}
+
+void keepThePictureWriterBusy() {
+    Image noise(2048, 2048);
+    std::mt19937 chance(1);
+    const auto byte = [&] { return static_cast<std::uint8_t>(chance()); };
+    std::ranges::generate(noise.pixels, [&] { return Color{byte(), byte(), byte(), 255}; });
+    std::move(noise).savePngLater(writablePath("noise.png"), Image::Alpha::Keep);
 }
 
 namespace {

@@ -112,6 +112,9 @@ private:
     void (*signal_)(int) = nullptr;
 };
 
+/// Hands the picture writer a large picture of noise to save, which keeps it busy a while with what is asked next.
+void keepThePictureWriterBusy();
+
 /// While it lives, the process can open no more files, as when it has as many open as its limit allows.
 class NoFreeHandles {
 public:
