@@ -33,8 +33,7 @@ constexpr std::string_view kNoFonts = "the system has no fonts";
 /// The system's fonts, or none with why. A system found to have none is looked at again only once its configuration or
 /// font folders change; where none could be read for want of file handles, they are read again at the next ask.
 FcConfig* systemFonts(std::string& why) {
-    // Never destroyed: the frame loop may still lay out text as the process exits.
-    static auto& config = *new std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)>(nullptr, FcConfigDestroy);
+    static std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(nullptr, FcConfigDestroy);
     const auto hasFonts = [] {
         const FcFontSet* fonts = config ? FcConfigGetFonts(config.get(), FcSetSystem) : nullptr;
         return fonts && fonts->nfont > 0;
